@@ -1,0 +1,1 @@
+"""Turns the POV-Ray sources in art/ into the WebP pictures in assets/."""
