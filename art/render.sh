@@ -3,7 +3,7 @@
 set -eu
 
 missing=
-for package in povray povray-includes fonts-inter python3-fonttools python3-numpy python3-pil; do
+for package in povray povray-includes fonts-inter librsvg2-bin python3-fonttools python3-numpy python3-pil; do
     dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing="$missing $package"
 done
 if [ -n "$missing" ]; then

@@ -6,7 +6,7 @@ import sys
 from . import fonts, povray
 
 # Each group is a module with names(), which lists what it can render, and render(names).
-GROUPS = ["products", "spins", "drawings", "accessories"]
+GROUPS = ["products", "spins", "drawings", "accessories", "calculator"]
 
 
 def render_group(group, names):
