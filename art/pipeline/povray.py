@@ -14,7 +14,7 @@ from .paths import ART, WORK
 
 JOBS = int(os.environ.get("RENDER_JOBS", os.cpu_count()))
 
-SMOOTH = ["+A0.06", "+AM2", "+R2", "-J"]
+SMOOTH = ["+A0.06", "+AM2", "+R2", "-J", "+BM2"]
 
 _share = threading.local()
 
