@@ -6,7 +6,7 @@ import sys
 from . import fonts, povray
 
 # Each group is a module with names(), which lists what it can render, and render(names).
-GROUPS = ["products", "spins", "drawings", "accessories", "calculator"]
+GROUPS = ["products", "spins", "drawings", "accessories", "calculator", "demos"]
 
 
 def render_group(group, names):
