@@ -77,7 +77,7 @@ class Model:
 
     def photograph(self, window, limit, turn=0):
         scene = self.scene(f"Perspective({window}) Lights() Pose({turn})")
-        return povray.render(scene, pictures.fit(window.size, limit))
+        return pictures.bleed(povray.render(scene, pictures.fit(window.size, limit)))
 
     def _measure(self):
         """Finds the model's box from its silhouettes: POV-Ray's own bounds are far too loose."""

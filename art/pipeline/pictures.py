@@ -1,6 +1,7 @@
 """Cropping, scaling and saving."""
 
-from PIL import Image, ImageOps
+import numpy
+from PIL import Image, ImageFilter, ImageOps
 
 from .paths import ASSETS
 
@@ -13,6 +14,20 @@ def fit(size, limit):
 
 def silhouette_box(image):
     return image.getchannel("A").getbbox()
+
+
+def bleed(image):
+    """Spreads the colour of opaque pixels over their see-through neighbours.
+
+    Rays that graze an outline come back dark, and the black behind it would ring in a lossy file.
+    """
+    pixels = numpy.array(image)
+    opaque = pixels[..., 3] == 255
+    inner = Image.fromarray(pixels * opaque[..., None], "RGBA")
+    spread = numpy.asarray(inner.filter(ImageFilter.BoxBlur(2)), dtype=numpy.float32)
+    fringe = ~opaque & (spread[..., 3] > 8)
+    pixels[fringe, :3] = numpy.minimum(spread[fringe, :3] * 255 / spread[fringe, 3:], 255)
+    return Image.fromarray(pixels, "RGBA")
 
 
 def save(image, name, quality=82):
