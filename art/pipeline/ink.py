@@ -15,6 +15,8 @@ TONE_STEP = 0.12
 
 def draw(surface, depth, fog_distance):
     """The drawing, at the passes' size. The fog's distance is in pixels."""
+    # A stray ray that slips between two triangles would otherwise be drawn as a dot.
+    surface, depth = (image.filter(ImageFilter.MedianFilter(3)) for image in (surface, depth))
     channels = numpy.asarray(surface, dtype=numpy.float32) / 255
     seen = channels[..., 3] > 0.5
     across, up = (numpy.where(seen, channels[..., axis] * 2 - 1, 0) for axis in (0, 1))
@@ -27,8 +29,8 @@ def draw(surface, depth, fog_distance):
 
     lines = _creases(numpy.dstack([across, up, facing])) | _steps(distance, facing)
     outline = solid & _thicken(~solid, 15)
-    coverage = numpy.maximum.reduce([outline * 1.0, _thicken(lines, 3) * 0.92,
-                                     _thicken(_changes(tone) > TONE_STEP, 3) * 0.45])
+    coverage = numpy.maximum.reduce([outline * 1.0, _thicken(lines, 5) * 0.85,
+                                     _thicken(_changes(tone) > TONE_STEP, 3) * 0.7])
 
     shading = numpy.clip((1 - tone) * 0.42 + (1 - facing) * 0.22 + (across - up) * 0.06, 0, 1)
     paper = PALE + (SHADE - PALE) * shading[..., None]
