@@ -1,0 +1,58 @@
+#include "catalogue/camera_words.h"
+
+#include <array>
+
+namespace corvane {
+
+CameraWords::CameraWords(const Content& content, Block block)
+    : m_content(content)
+    , m_block(block)
+{
+}
+
+QString CameraWords::operator()(const QString& key) const
+{
+    return m_content.text(m_block, "cameras." + key);
+}
+
+QString CameraWords::operator()(const QString& group, Lens lens) const
+{
+    constexpr std::array keys{"fixed", "varifocal", "motorized", "interchangeable", "fisheye", "fourLenses"};
+    return (*this)(group + '.' + keys[static_cast<std::size_t>(lens)]);
+}
+
+QString CameraWords::millimetres(double min, double max) const
+{
+    return range(min, max, "mm");
+}
+
+QString CameraWords::megapixels(int min, int max) const
+{
+    return range(min, max, "MP");
+}
+
+QString CameraWords::range(double min, double max, const QString& unit) const
+{
+    QString figures = QString::number(min);
+    if (max > min)
+        figures += "–" + QString::number(max);
+    return figures.replace('.', (*this)("decimalMark")) + QChar(QChar::Nbsp) + unit;
+}
+
+QString capitalized(QString text)
+{
+    return text.replace(0, 1, text.left(1).toUpper());
+}
+
+QString housingRatings(const Entry& entry, const QString& separator)
+{
+    QStringList ratings;
+    // The maker's data does not tell IP66 from IP67.
+    if (entry.has(Feature::Ip66))
+        ratings << (entry.has(Feature::Ip68) ? "IP68" : "IP66/67");
+    if (entry.has(Feature::Ik10))
+        ratings << "IK10";
+    return ratings.join(separator);
+}
+
+} // namespace corvane

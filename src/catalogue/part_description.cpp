@@ -1,0 +1,90 @@
+#include "catalogue/camera_facts.h"
+
+#include "catalogue/camera_words.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+// The SKU list has one card for VAT334MQA-C1 and VAT334MQA-S1, under the stem that they share.
+bool answersTo(const QString& number, const QString& asked)
+{
+    return !asked.isEmpty() && (number == asked || number.startsWith(asked + '-'));
+}
+
+const Entry* entryOf(const Content& content, const QString& partNumber)
+{
+    const QJsonValue parts = content.value("camera_facts.assumed.parts");
+    for (const Entry& candidate : entries()) {
+        const QJsonArray models = parts[candidate.key].toArray();
+        for (const QJsonValue& model : models) {
+            if (answersTo(model["number"].toString(), partNumber))
+                return &candidate;
+        }
+    }
+    return nullptr;
+}
+
+QString describe(const CameraWords& words, const Entry& entry, const CameraLine& line,
+                 const CameraModel& model)
+{
+    const QString signal = words(familyInfo(entry.family).analog ? "signal.analog" : "signal.network");
+    const QString kind = words("form." + line.form).arg(signal);
+    const QString resolution = words.megapixels(model.megapixels);
+    const bool resolutionFirst = entry.family == Family::Lyra;
+
+    QStringList items{resolutionFirst ? words("summary.resolutionFirst").arg(resolution, kind)
+                                      : capitalized(kind)};
+    const auto addIf = [&](bool applies, const QString& item) {
+        if (applies)
+            items << item;
+    };
+    addIf(entry.has(Feature::Infrared), words("summary.dayNight"));
+    addIf(line.has("lowLight"), words("summary.lowLight"));
+    addIf(line.has("wdr"), "WDR");
+    items
+        << words(line.lens == Lens::FourLenses ? "summary.fourSensors" : "summary.sensor").arg(model.sensor);
+    addIf(!resolutionFirst, resolution);
+    items << words("summary.lens", line.lens).arg(words.millimetres(model.focalMin, model.focalMax));
+    addIf(entry.has(Feature::Infrared), words("summary.infrared"));
+    addIf(entry.has(Feature::Pir), words("summary.pir"));
+    addIf(entry.has(Feature::Temperature), words("summary.climate"));
+    addIf(entry.has(Feature::H265), "H.265");
+    addIf(line.has("poe"), "PoE");
+    for (const QString& variant : model.variants)
+        items << words("variant." + variant);
+    const QString ratings = housingRatings(entry, ", ");
+    addIf(!ratings.isEmpty(), ratings);
+    addIf(entry.has(Feature::ExplosionProof), "ATEX/IECEx");
+    return items.join(", ");
+}
+
+} // namespace
+
+QString partDescription(const Content& content, const QString& partNumber, Block block)
+{
+    const Entry* entry = entryOf(content, partNumber);
+    if (!entry)
+        return {};
+    const CameraLine line = cameraLine(content, *entry);
+    CameraModel model = *std::ranges::find_if(
+        line.models, [&](const CameraModel& candidate) { return answersTo(candidate.number, partNumber); });
+    // A stem leaves the last variant open.
+    if (model.number != partNumber && !model.variants.isEmpty())
+        model.variants.removeLast();
+
+    const bool borrowsEnglish =
+        content.value("camera_facts.describedInEnglish")[languageCode(block)].toArray().contains(partNumber);
+    QString text = describe({content, borrowsEnglish ? Block::English : block}, *entry, line, model);
+    if (model.notInUs && block == Block::English)
+        text += ' ' + content.text("camera_facts.englishSuffixes.notInUs");
+    if (model.usAndCanadaOnly && borrowsEnglish)
+        text += ' ' + content.text("camera_facts.englishSuffixes.usAndCanadaOnly");
+    return text;
+}
+
+} // namespace corvane

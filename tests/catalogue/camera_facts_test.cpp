@@ -1,0 +1,208 @@
+#include "catalogue/camera_facts.h"
+#include "catalogue/camera_line.h"
+
+#include "testing.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace corvane {
+
+namespace {
+
+using enum Feature;
+
+std::vector<Entry> liveCameras()
+{
+    std::vector<Entry> cameras;
+    std::ranges::copy_if(entries(), std::back_inserter(cameras),
+                         [](const Entry& each) { return each.kind() == Kind::Camera && !each.withdrawn; });
+    return cameras;
+}
+
+QString plain(QString text)
+{
+    return text.replace(QChar::Nbsp, ' ');
+}
+
+class CameraFacts : public testing::Test {
+protected:
+    QString description(const QString& number, Block block) const
+    {
+        return plain(partDescription(content, number, block));
+    }
+
+    QString keyFigures(const QString& key, Block block) const
+    {
+        QStringList figures;
+        for (const KeyFigure& figure : cameraKeyFigures(content, entry(key), block))
+            figures << figure.label + ": " + figure.value;
+        return plain(figures.join("; "));
+    }
+
+    QStringList orderingRows(const QString& key, Block block) const
+    {
+        QStringList rows;
+        for (const QStringList& row : cameraOrdering(content, entry(key), block).rows)
+            rows << plain(row.join(" | "));
+        return rows;
+    }
+
+    QString everythingSaid(const Entry& camera, Block block) const
+    {
+        QStringList said{content.text(block, "cameras." + camera.key + ".name"),
+                         content.text(block, "cameras." + camera.key + ".description"),
+                         keyFigures(camera.key, block)};
+        said << orderingRows(camera.key, block);
+        for (const FeatureLine& line : cameraFeatures(content, camera, block))
+            said << line.title << line.text;
+        for (const QStringList& row : cameraComparison(content, camera, block).rows)
+            said << row;
+        for (const CameraModel& model : cameraLine(content, camera).models)
+            said << description(model.number, block);
+        return plain(said.join('\n'));
+    }
+
+    Content content;
+};
+
+TEST_F(CameraFacts, KeyFiguresAndOrderingRowsAreWrittenAsTheLanguageDoes)
+{
+    EXPECT_EQ(keyFigures("cam2", Block::English),
+              "Resolution: 2–8 MP; Lens: 2.7–60 mm; Housing: IP66/67 · IK10; Compression: H.265");
+    EXPECT_EQ(keyFigures("cam29", Block::French),
+              "Résolution: 4 MP; Objectif: 4,5–135 mm; Zoom optique: 30×; Boîtier: IP66/67");
+    EXPECT_THAT(orderingRows("cam22", Block::English),
+                ElementsAre("KD76NZ9 | 2 MP | 2.8 mm | Fixed lens",
+                            "QU87IK0 | 4 MP | 2.8 mm | Not available in the US"));
+    EXPECT_THAT(orderingRows("cam5", Block::Dutch),
+                ElementsAre("V8P5SO3(V) | 2 MP | 2,7–13,5 mm | Motorzoom",
+                            "K1B3ZJ9 | 2 MP | 7–22 mm | Telezoom",
+                            "K2A5BU5(V) | 4 MP | 2,7–13,5 mm | Motorzoom"));
+}
+
+TEST_F(CameraFacts, PartDescriptionsKeepTheirFormAndItsExceptions)
+{
+    const struct {
+        const char* number;
+        Block block;
+        const char* text;
+    } cases[]{
+        {"ZEV3LP7", Block::English,
+         "Network bullet camera, day/night, WDR, 1/2” sensor, 8 MP, 3.7–11 mm motorized lens, IR LEDs, "
+         "H.265, "
+         "PoE, IP66/67, IK10"},
+        {"KA00NC6V2", Block::English,
+         "5 MP network fisheye camera, day/night, WDR, 1/2.7” sensor, 1.16 mm fisheye lens, IR LEDs, H.265, "
+         "IP66/67, IK10"},
+        {"TLUB2", Block::English,
+         "Analog pin-hole camera, WDR, 1/2.7” sensor, 2 MP, 2.8 mm fixed lens (Not available in the US)"},
+        {"TLUB2", Block::French,
+         "Caméra sténopé analogique, WDR, capteur 1/2.7”, 2 MP, objectif fixe 2,8 mm"},
+        {"QT502JQ4", Block::Italian,
+         "Analog rugged dome, day/night, WDR, 1/2.7” sensor, 2 MP, 2.7–13.5 mm motorized lens, IR LEDs, "
+         "IP66/67, IK10 (for US and Canada only)"},
+        {"VAT334MQA", Block::Dutch,
+         "Network PTZ dome, WDR, 1/2.7” sensor, 2 MP, 4.5–135 mm motorized lens, H.265, in-ceiling, IP66/67, "
+         "IK10"},
+        {"VAT334", Block::English, ""},
+        {"", Block::English, ""},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(description(each.number, each.block), each.text);
+}
+
+TEST_F(CameraFacts, EveryLanguageIsCompleteAndFitsThePage)
+{
+    for (const Block block : allBlocks) {
+        for (const Entry& camera : entries()) {
+            if (camera.kind() != Kind::Camera)
+                continue;
+            SCOPED_TRACE(languageCode(block) + ' ' + camera.key);
+            EXPECT_FALSE(everythingSaid(camera, block).contains(QRegularExpression("%\\d")));
+
+            const auto figures = cameraKeyFigures(content, camera, block);
+            EXPECT_EQ(figures.size(), 4U);
+            for (const KeyFigure& figure : figures)
+                EXPECT_LE(figure.value.size(), 14) << figure.value;
+
+            const auto features = cameraFeatures(content, camera, block);
+            EXPECT_GE(features.size(), 6U);
+            for (const FeatureLine& line : features)
+                EXPECT_TRUE(line.title.size() <= 28 && line.text.size() <= 75) << line.text;
+
+            std::set<QStringList> distinct;
+            const auto rows = cameraOrdering(content, camera, block).rows;
+            for (const QStringList& row : rows)
+                distinct.insert(row.mid(1));
+            EXPECT_EQ(distinct.size(), rows.size()) << "siblings must differ";
+        }
+    }
+    EXPECT_THAT(content.takeMissing(), IsEmpty());
+}
+
+TEST_F(CameraFacts, NoPageClaimsWhatTheDataDoesNotSay)
+{
+    const std::map<Feature, const char*> claims{
+        {Ik10, "IK10|vandal"},
+        {Ip66, "IP6[67]|weatherproof"},
+        {Ip68, "IP68"},
+        {UltraHd, "\\b4K\\b"},
+        {Fisheye, "360°"},
+        {MotorZoom, "motorized"},
+        {PanTiltZoom, "PTZ|tilt"},
+        {Infrared, "infrared|IR LED"},
+        {H265, "H\\.265"},
+        {SdCard, "micro SD|card storage"},
+        {TripleStream, "triple|three streams"},
+        {Microphone, "microphone|sound"},
+        {ExplosionProof, "ATEX|explosi"},
+        {Panoramic, "180°"},
+        {Pir, "\\bPIR\\b"},
+        {Temperature, "humidity"},
+    };
+    for (const Entry& camera : liveCameras()) {
+        const QString said = everythingSaid(camera, Block::English);
+        for (const auto& [feature, pattern] : claims) {
+            const bool claimed =
+                said.contains(QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption));
+            EXPECT_TRUE(!claimed || camera.has(feature)) << camera.key << " claims " << pattern;
+        }
+    }
+}
+
+TEST_F(CameraFacts, AssumedFiguresAgreeWithTheMakersData)
+{
+    for (const Entry& camera : liveCameras()) {
+        SCOPED_TRACE(camera.key);
+        const CameraLine line = cameraLine(content, camera);
+        EXPECT_EQ(std::ranges::min(line.models, {}, &CameraModel::focalMin).focalMin, camera.focalMin);
+        EXPECT_EQ(std::ranges::max(line.models, {}, &CameraModel::focalMax).focalMax, camera.focalMax);
+
+        const int highest = highestMegapixels(content, camera);
+        EXPECT_EQ(highest >= 4, camera.has(Megapixels4Or5));
+        // Four imagers add up to 8 MP without giving a 4K picture.
+        EXPECT_EQ(highest >= 8 && line.lens != Lens::FourLenses, camera.has(UltraHd));
+
+        const QString ordering = orderingRows(camera.key, Block::English).join('\n');
+        for (const QString& number : camera.references.split(QRegularExpression(" +[•-] +")))
+            EXPECT_TRUE(ordering.contains(number + " |")) << number;
+    }
+}
+
+TEST_F(CameraFacts, HighestResolutionsAreThoseThatHaveAScreenSizeDemonstration)
+{
+    std::set<int> network;
+    std::set<int> analog;
+    for (const Entry& camera : liveCameras())
+        (familyInfo(camera.family).analog ? analog : network).insert(highestMegapixels(content, camera));
+    EXPECT_THAT(network, ElementsAre(2, 4, 5, 8, 12));
+    EXPECT_THAT(analog, ElementsAre(2, 4, 8));
+}
+
+} // namespace
+
+} // namespace corvane
