@@ -41,7 +41,7 @@ def _views(entry):
 
 def _draw_entry(entry):
     """Draws every view and returns their sizes. An axis is measured once, so that views agree."""
-    model = Model("products", entry)
+    model = Model("products", entry, for_drawing=True)
     lengths = {}
     sizes = {}
     for view in _views(entry):

@@ -46,8 +46,9 @@ class Window:
 class Model:
     """One file that declares Product."""
 
-    def __init__(self, folder, name):
+    def __init__(self, folder, name, for_drawing=False):
         self.source = f"{folder}/{name}.inc"
+        self.for_drawing = for_drawing
         self.centre = numpy.zeros(3)
         self.diagonal = 4000.0
         self._measure()
@@ -59,7 +60,8 @@ class Model:
 
     def scene(self, statements, render_pass="Photo"):
         x, y, z = self.centre
-        return (f'#declare Pass = "{render_pass}";\n#include "studio.inc"\n#include "{self.source}"\n'
+        return (f'#declare Pass = "{render_pass}";\n#declare IsDrawing = {int(self.for_drawing)};\n'
+                f'#include "studio.inc"\n#include "{self.source}"\n'
                 f"#declare Centre = <{x}, {y}, {z}>;\n"
                 f"#declare Distance = {self.distance};\n"
                 f'#include "stage.inc"\n{statements}')
