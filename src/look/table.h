@@ -1,0 +1,21 @@
+#pragma once
+
+#include "catalogue/product_facts.h"
+#include "scene/clip.h"
+
+namespace corvane {
+
+// Headings over ruled rows, the first column in bold. Columns share the width by what their texts need,
+// and rows share the height, up to a comfortable pitch.
+class Table : public Clip {
+public:
+    Table(const QRectF& box, const TextTable& table);
+
+    // Where the last row ends, in the parent's units.
+    double bottom() const { return y() + m_usedHeight; }
+
+private:
+    double m_usedHeight = 0;
+};
+
+} // namespace corvane

@@ -1,0 +1,114 @@
+#include "platform/window.h"
+
+#include <QPainter>
+#include <QTouchEvent>
+
+namespace corvane {
+
+Window::Window(Surface& surface)
+    : m_surface(surface)
+{
+    resize(stageSize);
+    setMinimumSize(stageSize / 4);
+
+    m_clock.setTimerType(Qt::PreciseTimer);
+    m_clock.setInterval(1000 / ticksPerSecond);
+    m_clock.callOnTimeout([this] {
+        m_surface.tick();
+        catchUp();
+    });
+    m_catchUp.setSingleShot(true);
+    m_catchUp.callOnTimeout([this] { catchUp(); });
+    m_surface.setObserver([this] {
+        if (!m_catchUp.isActive())
+            m_catchUp.start();
+    });
+
+    // The first tick does not wait for the clock, so that the first picture is already the right one.
+    m_surface.tick();
+    catchUp();
+}
+
+Window::~Window()
+{
+    m_surface.setObserver({});
+}
+
+bool Window::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        followMouse(*static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        followFinger(*static_cast<QTouchEvent*>(event));
+        event->accept();
+        return true;
+    case QEvent::TouchCancel:
+        m_finger.reset();
+        m_surface.pointerCancel();
+        return true;
+    case QEvent::Leave:
+        if (!m_finger)
+            m_surface.pointerCancel();
+        return true;
+    default:
+        return QRasterWindow::event(event);
+    }
+}
+
+void Window::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    viewport().paint(painter, m_surface, event->region());
+}
+
+void Window::followMouse(const QMouseEvent& event)
+{
+    const bool echoesTouch = event.deviceType() == QInputDevice::DeviceType::TouchScreen;
+    if (echoesTouch || m_finger)
+        return;
+    m_surface.pointerMove(viewport().toStage(event.position()));
+    if (event.button() != Qt::LeftButton)
+        return;
+    if (event.type() == QEvent::MouseButtonPress)
+        m_surface.pointerPress();
+    else
+        m_surface.pointerRelease();
+}
+
+void Window::followFinger(const QTouchEvent& event)
+{
+    if (event.type() == QEvent::TouchBegin)
+        m_finger.reset();
+    for (const QEventPoint& point : event.points()) {
+        const bool lands = !m_finger && point.state() == QEventPoint::Pressed;
+        if (lands)
+            m_finger = point.id();
+        if (m_finger != point.id())
+            continue;
+        m_surface.pointerMove(viewport().toStage(point.position()));
+        if (lands) {
+            m_surface.pointerPress();
+        } else if (point.state() == QEventPoint::Released) {
+            m_finger.reset();
+            m_surface.pointerRelease();
+        }
+    }
+}
+
+void Window::catchUp()
+{
+    if (const QRegion damage = m_surface.takeDamage(); !damage.isEmpty())
+        update(viewport().toDevice(damage));
+    if (!m_surface.needsTicks())
+        m_clock.stop();
+    else if (!m_clock.isActive())
+        m_clock.start();
+}
+
+} // namespace corvane

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+
+class QPainter;
+
+namespace corvane {
+
+// A soft halo around a node's box. The default one draws nothing.
+struct Glow {
+    QRgb colour = 0;
+    double alpha = 0;
+    double blur = 0;
+    double cornerRadius = 10;
+
+    bool operator==(const Glow&) const = default;
+    bool isDrawn() const { return alpha > 0 && blur > 0; }
+    void paint(QPainter& painter, const QRectF& box) const;
+};
+
+} // namespace corvane

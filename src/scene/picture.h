@@ -1,0 +1,36 @@
+#pragma once
+
+#include "scene/node.h"
+
+namespace corvane {
+
+struct PictureStyle {
+    // KeepAspectRatio fits the box, KeepAspectRatioByExpanding covers it and crops the rest.
+    Qt::AspectRatioMode fit = Qt::KeepAspectRatio;
+    double radius = 0;
+    // Recolours a one-colour drawing.
+    QColor tint;
+
+    bool operator==(const PictureStyle&) const = default;
+};
+
+// An embedded picture, centred in its box. An empty source shows nothing.
+class Picture : public Node {
+public:
+    Picture(const QRectF& box, QString source, const PictureStyle& style = {});
+    Picture(const QRectF& box, QString source, const QColor& tint);
+
+    NodeKind kind() const override { return NodeKind::Picture; }
+    const QString& source() const { return m_source; }
+    void setSource(const QString& source) { change(m_source, source); }
+    void setTint(const QColor& tint);
+
+protected:
+    void paint(QPainter& painter) const override;
+
+private:
+    QString m_source;
+    PictureStyle m_style;
+};
+
+} // namespace corvane

@@ -1,0 +1,145 @@
+#include "scene/text.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane {
+
+namespace {
+
+constexpr int smallestReadableSize = 13;
+
+bool fitsIn(QSizeF size, QSizeF box)
+{
+    constexpr double tolerance = 0.5;
+    return size.width() <= box.width() + tolerance && size.height() <= box.height() + tolerance;
+}
+
+double lineStep(const TextStyle& style)
+{
+    return std::round(style.size * style.lineHeight);
+}
+
+// Breaks the text into lines, at most as many as given, and returns the room they take.
+QSizeF breakLines(QTextLayout& lines, const TextStyle& style, double width, int mostLines)
+{
+    QTextOption option(style.align & Qt::AlignHorizontal_Mask);
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(style.overflow == Overflow::Elide ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                         : QTextOption::WordWrap);
+    lines.setTextOption(option);
+    lines.setCacheEnabled(true);
+
+    QSizeF size(0, 0);
+    lines.beginLayout();
+    while (lines.lineCount() < mostLines) {
+        QTextLine line = lines.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        const double baseline = std::round((lineStep(style) + line.ascent() - line.descent()) / 2);
+        line.setPosition({0, size.height() + baseline - line.ascent()});
+        size = {std::max(size.width(), line.naturalTextWidth()), size.height() + lineStep(style)};
+    }
+    lines.endLayout();
+    return size;
+}
+
+QString elided(const QString& whole, const TextStyle& style, QSizeF box)
+{
+    // More than any box can hold, and little enough to shape at once.
+    constexpr qsizetype longest = 8000;
+    QString text = whole.left(longest);
+    QTextLayout lines(text, style.font());
+    breakLines(lines, style, box.width(), std::max(1, static_cast<int>(box.height() / lineStep(style))));
+    const QTextLine last = lines.lineAt(lines.lineCount() - 1);
+    if (last.textStart() + last.textLength() >= text.size())
+        return text;
+    const QString ending = text.mid(last.textStart(), last.textLength()).trimmed() + "…";
+    return text.left(last.textStart())
+           + QFontMetricsF(style.font()).elidedText(ending, Qt::ElideRight, box.width() - 2);
+}
+
+} // namespace
+
+Text::Text(const QRectF& box, QString text, const TextStyle& style)
+    : Node(box)
+    , m_text(std::move(text))
+    , m_style(style)
+{
+}
+
+QSizeF Text::measure(const QString& text, const TextStyle& style, double width)
+{
+    return layOut(text, style, {width, 1e4}).size;
+}
+
+void Text::setText(const QString& text)
+{
+    if (text != m_text)
+        m_layout.reset();
+    change(m_text, text);
+}
+
+void Text::setStyle(const TextStyle& style)
+{
+    if (style != m_style)
+        m_layout.reset();
+    change(m_style, style);
+}
+
+bool Text::fits() const
+{
+    return fitsIn(layout().size, rect().size());
+}
+
+bool Text::hasAllGlyphs() const
+{
+    return std::ranges::none_of(layout().glyphs,
+                                [](const QGlyphRun& run) { return run.glyphIndexes().contains(0); });
+}
+
+QRectF Text::paintedRect() const
+{
+    // Accents and the tails of some letters reach past their line.
+    const double overhang = m_style.size / 4.0;
+    return rect().adjusted(-overhang, -overhang, overhang, overhang);
+}
+
+void Text::paint(QPainter& painter) const
+{
+    const double spare = height() - layout().size.height();
+    double top = 0;
+    if (m_style.align & Qt::AlignVCenter)
+        top = std::round(spare / 2);
+    else if (m_style.align & Qt::AlignBottom)
+        top = spare;
+    painter.setPen(m_style.colour);
+    for (const QGlyphRun& run : layout().glyphs)
+        painter.drawGlyphRun({0, top}, run);
+}
+
+Text::Layout Text::layOut(QString text, const TextStyle& style, QSizeF box)
+{
+    if (text.isEmpty())
+        return {.size = {0, 0}, .box = box};
+    text.replace('\n', QChar::LineSeparator);
+    QTextLayout lines(style.overflow == Overflow::Elide ? elided(text, style, box) : text, style.font());
+    const QSizeF size = breakLines(lines, style, box.width(), std::numeric_limits<int>::max());
+    if (style.overflow == Overflow::Shrink && !fitsIn(size, box) && style.size > smallestReadableSize)
+        return layOut(text, style.sized(style.size - 1), box);
+    return {.glyphs = lines.glyphRuns(), .size = size, .box = box};
+}
+
+const Text::Layout& Text::layout() const
+{
+    if (!m_layout || m_layout->box != rect().size())
+        m_layout = layOut(m_text, m_style, rect().size());
+    return *m_layout;
+}
+
+} // namespace corvane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "scene/node.h"
+#include "scene/text_style.h"
+
+#include <QGlyphRun>
+
+#include <optional>
+
+namespace corvane {
+
+// Plain text, wrapped at words within its box. "\n" breaks a line.
+class Text : public Node {
+public:
+    Text(const QRectF& box, QString text, const TextStyle& style);
+
+    // The room that a text takes when it is wrapped at this width.
+    static QSizeF measure(const QString& text, const TextStyle& style, double width = 1e4);
+
+    NodeKind kind() const override { return NodeKind::Text; }
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+    const TextStyle& style() const { return m_style; }
+    void setStyle(const TextStyle& style);
+
+    // The room that the words take, for setting the next thing after them.
+    QSizeF textSize() const { return layout().size; }
+    bool fits() const;
+    bool hasAllGlyphs() const;
+
+protected:
+    void paint(QPainter& painter) const override;
+    QRectF paintedRect() const override;
+
+private:
+    struct Layout {
+        QList<QGlyphRun> glyphs;
+        QSizeF size;
+        QSizeF box;
+    };
+
+    static Layout layOut(QString text, const TextStyle& style, QSizeF box);
+    const Layout& layout() const;
+
+    QString m_text;
+    TextStyle m_style;
+    mutable std::optional<Layout> m_layout;
+};
+
+} // namespace corvane
