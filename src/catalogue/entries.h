@@ -1,0 +1,47 @@
+#pragma once
+
+#include "catalogue/families.h"
+#include "catalogue/language.h"
+
+#include <QStringList>
+
+namespace corvane {
+
+// One model line of the catalogue, as the maker supplied it.
+struct Entry {
+    // "cam16" or "rec3".
+    QString key;
+    Family family;
+    // The tile's place in its family, from 1.
+    int button = 0;
+    QString tile;
+    // The feature vector: what the models lack, their frame of the ONVIF logos, their focal range in mm.
+    FeatureSet lacks;
+    int badgeFrame = 0;
+    double focalMin = 0;
+    double focalMax = 0;
+    // The line shown while the pointer is over the tile, and its UK form where that differs.
+    QString references;
+    QString referencesUk;
+    // A withdrawn entry keeps its tile and its pages, but nothing leads to them.
+    bool withdrawn = false;
+
+    Kind kind() const { return familyInfo(family).kind; }
+    int number() const { return key.mid(3).toInt(); }
+    // "1e", as in btn_1e and c1e_Click.
+    QString buttonKey() const { return QString::number(button) + familyInfo(family).group; }
+    QString picture() const { return "products/" + key; }
+    bool hasPagesIn(Block block) const { return family != Family::Vigilon || block == Block::English; }
+    // Whether a page may claim the feature: the vector counts only where the family offers the icon.
+    bool has(Feature feature) const;
+};
+
+// Cameras, then recorders, by number.
+const std::vector<Entry>& entries();
+// Throws std::out_of_range for a key that is not in the table.
+const Entry& entry(const QString& key);
+
+// The filter rule: a tile stays normal only while its model has every pressed feature of its kind.
+bool isDimmed(const Entry& entry, FeatureSet pressed);
+
+} // namespace corvane

@@ -1,0 +1,37 @@
+#include "catalogue/families.h"
+
+namespace corvane {
+
+const std::vector<FamilyInfo>& families()
+{
+    using enum Feature;
+    // clang-format off
+    static const std::vector<FamilyInfo> table{
+        {.family = Family::Altavo, .key = "altavo", .title = "altavo® Series", .group = "e",
+         .kind = Kind::Camera, .series = Series::First, .notOffered = {Unnamed, Pir, Temperature}},
+        {.family = Family::TorvexIp, .key = "torv", .title = "Torvex IP", .group = "p",
+         .kind = Kind::Camera, .series = Series::Torvex, .notOffered = {Unnamed, ExplosionProof, Pir, Temperature}},
+        {.family = Family::Pvx, .key = "pvx", .title = "Torvex PVX", .group = "h",
+         .kind = Kind::Camera, .analog = true, .series = Series::Torvex,
+         .notOffered = {Unnamed, ExplosionProof, H265, SdCard, TripleStream, Microphone}},
+        {.family = Family::Nexalor, .key = "nexalor", .title = "NEXALOR® NVRs", .group = "m",
+         .kind = Kind::Recorder, .series = Series::First},
+        {.family = Family::TorvexNvr, .key = "nvrs", .title = "Torvex NVRs", .group = "n",
+         .kind = Kind::Recorder, .series = Series::Torvex},
+        {.family = Family::TorvexDvr, .key = "dvrs", .title = "Torvex DVRs", .group = "d",
+         .kind = Kind::Recorder, .analog = true, .series = Series::Torvex},
+        {.family = Family::Lyra, .key = "lyraseries", .title = "Lyra Series", .group = "qcq",
+         .kind = Kind::Camera, .series = Series::Third, .notOffered = {Unnamed, ExplosionProof, Pir, Temperature}},
+        {.family = Family::Vigilon, .key = "vigilon", .title = "VIGILON NVRs", .group = "vg",
+         .kind = Kind::Recorder, .series = Series::Third},
+    };
+    // clang-format on
+    return table;
+}
+
+const FamilyInfo& familyInfo(Family family)
+{
+    return families()[static_cast<std::size_t>(family) - 1];
+}
+
+} // namespace corvane

@@ -1,0 +1,88 @@
+#include "filter/icon_bar.h"
+
+#include "look/grid.h"
+#include "look/places.h"
+#include "look/theme.h"
+#include "scene/picture.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+constexpr QRectF row{0, 40, places::filterStrip.width(), 56};
+constexpr double iconGap = 4;
+
+// The face's backing, drawing and word follow its width.
+void placeFace(Button& face, const QRectF& box)
+{
+    face.setBox(box);
+    for (const auto& part : face.children())
+        part->setBox({0, part->y(), box.width(), part->height()});
+}
+
+} // namespace
+
+void IconBar::Pair::showFace(bool pressed) const
+{
+    plain.setVisible(!pressed);
+    twin.setVisible(pressed);
+}
+
+IconBar::IconBar(Kind kind)
+    : Clip(places::filterStrip)
+    , m_kind(kind)
+{
+    // A bar can come back over a product page, so it brings its own ground.
+    add<Shape>(rect().adjusted(-2, -2, 2, 2), ShapeStyle{.fill = theme::ground}).setSwallowsTaps(true);
+    m_explanation = &addNamed<Text>(kind == Kind::Camera ? "txt_cameras" : "txt_recorders",
+                                    QRectF(0, 0, width(), row.top() - 4), QString(),
+                                    theme::body.sized(14).leading(1.25).centred());
+    for (const Icon& icon : iconsOf(kind))
+        m_pairs.push_back({icon, addFace(icon, false), addFace(icon, true)});
+    offer(kind == Kind::Camera ? Family::Altavo : Family::Nexalor, {});
+}
+
+void IconBar::reset()
+{
+    for (const Pair& pair : m_pairs)
+        pair.showFace(false);
+}
+
+void IconBar::offer(Family family, FeatureSet pressed)
+{
+    const auto isOffered = [family](const Pair& pair) { return pair.icon.isOfferedBy(family); };
+    const Grid cells{
+        .area = row, .columns = static_cast<int>(std::ranges::count_if(m_pairs, isOffered)), .gap = iconGap};
+    int place = 0;
+    for (const Pair& pair : m_pairs) {
+        if (isOffered(pair)) {
+            placeFace(pair.plain, cells.cell(place));
+            placeFace(pair.twin, cells.cell(place));
+            pair.showFace(pressed.contains(pair.icon.feature));
+            ++place;
+        } else {
+            pair.plain.setVisible(false);
+            pair.twin.setVisible(false);
+        }
+    }
+}
+
+Button& IconBar::addFace(const Icon& icon, bool pressed)
+{
+    const QColor foreground = pressed ? theme::white : theme::ink;
+    auto& face = addNamed<Button>("bt_" + icon.key + (pressed ? "_on" : ""),
+                                  QRectF(row.topLeft(), QSizeF(theme::target, row.height())));
+    face.add<Shape>(
+        face.rect(),
+        pressed ? ShapeStyle{.fill = theme::red, .radius = theme::radius}
+                : ShapeStyle{.fill = theme::white, .edge = theme::controlEdge, .radius = theme::radius});
+    face.add<Picture>(QRectF(0, 7, face.width(), 24),
+                      (m_kind == Kind::Camera ? "features/" : "features/rec_") + icon.key, foreground);
+    face.add<Text>(QRectF(0, 34, face.width(), 17), icon.word,
+                   theme::label.sized(13).coloured(foreground).centred());
+    return face;
+}
+
+} // namespace corvane

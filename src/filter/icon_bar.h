@@ -1,0 +1,40 @@
+#pragma once
+
+#include "filter/icon_table.h"
+#include "scene/button.h"
+#include "scene/clip.h"
+#include "scene/text.h"
+
+namespace corvane {
+
+// One of the two bars: a row of icons, each with its pressed twin in the same place, under an explanation.
+class IconBar : public Clip {
+public:
+    struct Pair {
+        const Icon& icon;
+        Button& plain;
+        Button& twin;
+
+        void showFace(bool pressed) const;
+    };
+
+    explicit IconBar(Kind kind);
+
+    Kind productKind() const { return m_kind; }
+    const std::vector<Pair>& pairs() const { return m_pairs; }
+    Text& explanation() const { return *m_explanation; }
+
+    // Shows every icon, unpressed.
+    void reset();
+    // Shows the current face of the icons that the family offers, spread over the bar, and hides the others.
+    void offer(Family family, FeatureSet pressed);
+
+private:
+    Button& addFace(const Icon& icon, bool pressed);
+
+    Kind m_kind;
+    std::vector<Pair> m_pairs;
+    Text* m_explanation = nullptr;
+};
+
+} // namespace corvane

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "catalogue/families.h"
+#include "catalogue/language.h"
+
+#include <optional>
+
+namespace corvane {
+
+enum class FamilyTab { FirstSeries, TorvexSeries, ThirdSeries, Analog, Ip, Cameras, Recorders };
+
+// The family that a tap on a tab leads to, if any.
+std::optional<Family> familyBehind(FamilyTab tab, Family current, Block block);
+
+} // namespace corvane

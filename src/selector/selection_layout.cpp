@@ -1,0 +1,129 @@
+#include "selector/selection_screen.h"
+
+#include "look/grid.h"
+#include "look/places.h"
+#include "look/theme.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+constexpr Grid kindRow{.area = places::kindTabs, .columns = 2};
+constexpr Grid signalRow{.area = places::signalTabs, .columns = 2};
+constexpr Grid seriesRow{.area = places::seriesTabs, .columns = 3};
+
+TextStyle tabStyle()
+{
+    return theme::label.coloured(theme::muted).centred();
+}
+
+// Four by four at most; a small family gets larger tiles, not an empty column.
+Grid tileGrid(Family family)
+{
+    const auto count = std::ranges::count(entries(), family, &Entry::family);
+    const int columns = count <= 4 ? 2 : count <= 9 ? 3 : 4;
+    const int rows = static_cast<int>((count + columns - 1) / columns);
+    return {.area = places::tiles, .columns = columns, .rows = rows, .gap = theme::gap};
+}
+
+} // namespace
+
+void SelectionScreen::layOutTabs()
+{
+    for (const Grid& row : {kindRow, signalRow, seriesRow})
+        add<Shape>(row.area, theme::track);
+
+    const auto addTab = [this](FamilyTab tab, const QString& name, const QRectF& box,
+                               const QString& caption = {}) {
+        auto& button = addNamed<Button>(name, box);
+        button.add<Text>(button.rect(), caption, tabStyle());
+        m_tabs[tab] = &button;
+    };
+    addTab(FamilyTab::Cameras, "btn_camera", kindRow.cell(0), "Cameras");
+    addTab(FamilyTab::Recorders, "btn_recorder", kindRow.cell(1), "Recorders");
+    addTab(FamilyTab::Ip, "btn_ip", signalRow.cell(0), "IP");
+    addTab(FamilyTab::Analog, "btn_coax", signalRow.cell(1), "Analog");
+    addTab(FamilyTab::FirstSeries, "btn_altavo", seriesRow.cell(0));
+    addTab(FamilyTab::TorvexSeries, "btn_torvex", seriesRow.cell(1));
+    addTab(FamilyTab::ThirdSeries, "btn_lyraseries", seriesRow.cell(2));
+    layOutSeriesCaptions();
+
+    using Places = std::vector<RowIndicator::Place>;
+    clpbt_camrec = &addNamed<RowIndicator>("clpbt_camrec", "txt_cam_rec",
+                                           Places{{"b_0g", kindRow.cell(0)}, {"b_0d", kindRow.cell(1)}});
+    clpbt_ippvx = &addNamed<RowIndicator>("clpbt_ippvx", "txt_ip_ana",
+                                          Places{{"b_0g", signalRow.cell(0)}, {"b_0d", signalRow.cell(1)}});
+    clpbt_3cam = &addNamed<RowIndicator>(
+        "clpbt_3cam", "txt_series_name",
+        Places{{"b_0g", seriesRow.cell(0)}, {"b_0d", seriesRow.cell(1)}, {"b_0m", seriesRow.cell(2)}});
+
+    clp_cache_3bt = &addNamed<Clip>("clp_cache_3bt", places::seriesTabs);
+    clp_cache_3bt->add<Shape>(clp_cache_3bt->rect(), ShapeStyle{.fill = theme::ground});
+    clp_cache_3bt->setSwallowsTaps(true);
+    clp_cache_3bt->setVisible(false);
+}
+
+void SelectionScreen::layOutSeriesCaptions()
+{
+    // A series tab bears the title of the family that it leads to from the current frame.
+    animate([this](int) {
+        for (const FamilyTab tab :
+             {FamilyTab::FirstSeries, FamilyTab::TorvexSeries, FamilyTab::ThirdSeries}) {
+            const std::optional<Family> target = familyBehind(tab, family(), Block::English);
+            const bool isNamed = target && target != Family::Vigilon;
+            static_cast<Text&>(*m_tabs.at(tab)->children().front())
+                .setText(isNamed ? familyInfo(*target).title : "");
+        }
+    });
+
+    // Vigilon is offered in English only, so its caption is two fields that the frame's script writes.
+    const auto placeVigilonCaption = [this](Family family, const QString& name) {
+        onFrames(static_cast<int>(family), [this, name] {
+            const QRectF cell = seriesRow.cell(2);
+            txt_vigilon_h = addNamed<Text>(name + 'h', cell.adjusted(0, 0, -62, 0), QString(),
+                                           tabStyle().aligned(Qt::AlignRight | Qt::AlignVCenter));
+            txt_vigilon_b =
+                addNamed<Text>(name + 'b', cell.adjusted(95, 0, 0, 0), QString(), tabStyle().middle());
+        });
+    };
+    placeVigilonCaption(Family::Nexalor, "txt_vigilon_1");
+    placeVigilonCaption(Family::TorvexNvr, "txt_vigilon_2");
+}
+
+void SelectionScreen::layOutTiles()
+{
+    for (const Entry& entry : entries()) {
+        const QRectF box = tileGrid(entry.family).cell(entry.button - 1);
+        const Slot slot{addNamed<Tile>(entry.tile, box, entry, m_state.content.text("tiles." + entry.key)),
+                        addNamed<Button>("btn_" + entry.buttonKey(), box)};
+        slot.tile.setVisible(entry.family == family());
+        slot.button.setVisible(entry.family == family());
+        m_slots.push_back(slot);
+        if (entry.withdrawn)
+            slot.button.setVeil(Qt::transparent);
+        else
+            m_liveSlots.push_back(slot);
+    }
+}
+
+void SelectionScreen::layOutGlossary()
+{
+    // The button keeps a red edge for a moment, while the browser starts.
+    constexpr int flashFrames = 12;
+    clpbt_glos = &addNamed<Clip>("clpbt_glos", places::glossaryButton, flashFrames);
+    m_glossaryFace = &clpbt_glos->add<ButtonPlate>(
+        clpbt_glos->rect(), ButtonFace::link(m_state.caption(Block::English, "txt_btn_glos")));
+    m_glossaryFace->nameCaption("txt_btn_glos");
+    auto& flash = clpbt_glos->add<Shape>(
+        clpbt_glos->rect(), ShapeStyle{.edge = theme::red, .radius = theme::radius, .edgeWidth = 2});
+    clpbt_glos->animate([&flash](int frame) {
+        flash.setOpacity(frame == 1 ? 0 : double(flashFrames - frame) / (flashFrames - 2));
+    });
+    clpbt_glos->setScript(flashFrames, [this] { clpbt_glos->stop(); });
+    clpbt_glos->stop();
+    btn_glossary = &addNamed<Button>("btn_glossary", places::glossaryButton);
+}
+
+} // namespace corvane

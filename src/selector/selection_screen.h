@@ -1,0 +1,77 @@
+#pragma once
+
+#include "catalogue/shared_state.h"
+#include "look/push_button.h"
+#include "selector/family_panel.h"
+#include "selector/family_tabs.h"
+#include "selector/feature_icons.h"
+#include "selector/row_indicator.h"
+#include "selector/tile.h"
+
+#include <map>
+
+namespace corvane {
+
+// The left column: tabs, model tiles, family panel and glossary button, with one frame for each family.
+// The root adds the two tool panels to it and wires the tile buttons.
+class SelectionScreen : public Clip {
+public:
+    struct Slot {
+        Tile& tile;
+        Button& button;
+    };
+
+    SelectionScreen(SharedState& state, FeatureIcons& icons);
+
+    Family family() const { return static_cast<Family>(currentFrame()); }
+    // The tiles of all families but the withdrawn one, which is only ever shown and hidden.
+    const std::vector<Slot>& liveSlots() const { return m_liveSlots; }
+
+    // Runs the family's show routine and the hide routines of the seven others. The frame stays.
+    void showOnly(Family shown);
+    // What a tab does: moves to the family's frame, shows it alone and replays the panel.
+    void switchTo(Family target);
+    void affiche_select_cam();
+    void cache_select_cam();
+
+    void setGlossaryCaption(const QString& caption) { m_glossaryFace->setCaption(caption); }
+    void coverSeriesTabs(bool covered) { clp_cache_3bt->setVisible(covered); }
+
+private:
+    // Layout
+    void layOutTabs();
+    void layOutSeriesCaptions();
+    void layOutTiles();
+    void layOutGlossary();
+
+    // Scripts
+    void enterFamilyFrame();
+    void writeHeaders();
+    void writeVigilonCaption();
+    void registerTabs();
+    void tapTab(FamilyTab tab);
+    void affiche(Family family);
+    void cache(Family family);
+    void showTiles(Family family, bool shown);
+    void describe(Family family);
+    void glossary_en_Click();
+
+    SharedState& m_state;
+    FeatureIcons& m_icons;
+    std::vector<Slot> m_slots;
+    std::vector<Slot> m_liveSlots;
+    std::map<FamilyTab, Button*> m_tabs;
+
+    RowIndicator* clpbt_camrec = nullptr;
+    RowIndicator* clpbt_ippvx = nullptr;
+    RowIndicator* clpbt_3cam = nullptr;
+    Ref<Text> txt_vigilon_h;
+    Ref<Text> txt_vigilon_b;
+    Clip* clp_cache_3bt = nullptr;
+    FamilyPanel* clip_famille = nullptr;
+    Button* btn_glossary = nullptr;
+    Clip* clpbt_glos = nullptr;
+    ButtonPlate* m_glossaryFace = nullptr;
+};
+
+} // namespace corvane

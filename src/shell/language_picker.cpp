@@ -1,0 +1,142 @@
+#include "shell/language_picker.h"
+
+#include "look/grid.h"
+#include "look/places.h"
+#include "look/theme.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+struct Flag {
+    Langue langue;
+    const char* key;
+    const char* hint;
+};
+
+// The closed frames follow this order.
+constexpr std::array flags{
+    Flag{Langue::UkEnglish, "uk", "English UK"}, Flag{Langue::UsEnglish, "us", "English US"},
+    Flag{Langue::French, "fr", "Français"},      Flag{Langue::Italian, "it", "Italiano"},
+    Flag{Langue::Spanish, "es", "Espanol"},      Flag{Langue::Dutch, "nl", "Netherland"},
+};
+
+constexpr int openFrame = 8;
+constexpr int firstClosedFrame = 9;
+constexpr QRectF trayBox{848, 60, 416, 84};
+
+QString pictureOf(const Flag& flag)
+{
+    return QString("flags/") + flag.key;
+}
+
+QString labelOf(const Flag& flag)
+{
+    return QString("lang_") + flag.key;
+}
+
+const Flag& flagOf(Langue langue)
+{
+    return *std::ranges::find(flags, langue, &Flag::langue);
+}
+
+} // namespace
+
+LanguagePicker::LanguagePicker(Choice choose)
+    : Clip({}, 16)
+    , m_choose(std::move(choose))
+{
+    setClassName("clipflag2_239");
+    layOut();
+    animate([this](int frame) { pose(frame); });
+
+    setScript(1, [this] { frameClosedAtStart(); });
+    setScript(openFrame, [this] { frameOpen(); });
+    for (int frame = firstClosedFrame; frame <= frameCount(); ++frame)
+        setScript(frame, [this] { frameClosedOnChoice(); });
+    for (int frame = firstClosedFrame; const Flag& flag : flags)
+        setLabel(frame++, labelOf(flag));
+}
+
+void LanguagePicker::closeOn(Langue langue)
+{
+    gotoAndStop(labelOf(flagOf(langue)));
+}
+
+void LanguagePicker::follow(Langue langue)
+{
+    if (currentFrame() >= firstClosedFrame)
+        closeOn(langue);
+}
+
+void LanguagePicker::layOut()
+{
+    // What is left in the top bar while the open button is hidden.
+    add<Picture>(inset(places::pickerButton, 10), "icons/globe", theme::white);
+    bt_flag_open = &addNamed<PushButton>("bt_flag_open", places::pickerButton,
+                                         ButtonFace{.caption = "US",
+                                                    .icon = pictureOf(flagOf(Langue::UsEnglish)),
+                                                    .look = ButtonLook::OnTopBar});
+    txt_change_lang =
+        &addNamed<Text>("txt_change_lang", QRectF(932, 6, 120, 44), QString(),
+                        theme::small.coloured(theme::mutedOnInk).aligned(Qt::AlignRight | Qt::AlignVCenter));
+
+    m_tray = &add<Clip>(trayBox);
+    m_tray->add<Shape>(m_tray->rect(), ShapeStyle{.fill = theme::ink, .radius = 12}).setSwallowsTaps(true);
+    const Grid cells{.area = inset(m_tray->rect(), 8), .columns = flags.size(), .gap = 2};
+    for (int place = 0; const Flag& flag : flags) {
+        auto& button = m_tray->addNamed<Button>(QString("bt_flag_") + flag.key, cells.cell(place++));
+        button.setVeil(Button::lightVeil);
+        button.add<Picture>(QRectF(0, 10, button.width(), 28), pictureOf(flag), PictureStyle{.radius = 3});
+        button.add<Text>(QRectF(0, 43, button.width(), 20), QString(flag.key).toUpper(),
+                         theme::label.sized(13).coloured(theme::white).centred());
+        m_flagButtons.push_back(&button);
+    }
+}
+
+void LanguagePicker::pose(int frame)
+{
+    const double opening = double(frame - 1) / (openFrame - 1);
+    m_tray->setVisible(frame > 1 && frame <= openFrame);
+    m_tray->setOpacity(std::min(opening, 1.0));
+
+    if (const auto chosen = static_cast<std::size_t>(frame - firstClosedFrame); chosen < flags.size()) {
+        bt_flag_open->setIcon(pictureOf(flags[chosen]));
+        bt_flag_open->setCaption(QString(flags[chosen].key).toUpper());
+    }
+}
+
+void LanguagePicker::frameClosedAtStart()
+{
+    stop();
+    bt_flag_open->on(Event::Tap, "flag_open", [this] { gotoAndPlay(2); });
+    showHintWhileOver(*bt_flag_open, "_", "Change language");
+}
+
+void LanguagePicker::frameOpen()
+{
+    stop();
+    bt_flag_open->setVisible(false);
+    for (std::size_t place = 0; const Flag& flag : flags) {
+        Button& button = *m_flagButtons[place++];
+        button.on(Event::Tap, QString("flag_") + flag.key, [this, &flag] { m_choose(flag.langue); });
+        showHintWhileOver(button, flag.key + QString("_"), flag.hint);
+    }
+}
+
+void LanguagePicker::frameClosedOnChoice()
+{
+    stop();
+    bt_flag_open->setVisible(true);
+}
+
+void LanguagePicker::showHintWhileOver(Button& button, const QString& handlerInfix, const QString& hint)
+{
+    button.on(Event::Over, "flag_open" + handlerInfix + "over",
+              [this, hint] { txt_change_lang->setText(hint); });
+    button.on(Event::Out, "flag_out" + handlerInfix + "over", [this] { txt_change_lang->setText({}); });
+}
+
+} // namespace corvane

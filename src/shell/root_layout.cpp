@@ -1,0 +1,70 @@
+#include "shell/root.h"
+
+#include "look/places.h"
+#include "look/theme.h"
+#include "shell/backdrop.h"
+#include "shell/frame_map.h"
+
+namespace corvane {
+
+namespace {
+
+Frames screens()
+{
+    return {frame_map::preloader + 1, frame_map::last};
+}
+
+} // namespace
+
+void Root::layOut()
+{
+    onFrames(frame_map::preloader, [this] { preLoader_mc = addNamed<Preloader>("preLoader_mc"); });
+    onFrames(screens(), [this] { addBackdrop(*this); });
+    placePanes();
+    onFrames(screens(), [this] { placeSelection(); });
+    placeTopBarControls();
+}
+
+void Root::placePanes()
+{
+    Frames productFrames;
+    for (const Block block : allBlocks) {
+        onFrames(frame_map::intro(block), [this, block] { addIntro(*this, m_state.content, block); });
+        productFrames = productFrames | frame_map::products(block);
+    }
+
+    onFrames(productFrames, [this] {
+        m_state.clp_onvif_logos = addNamed<Clip>("clp_onvif_logos", places::onvifLogos, 8);
+        m_state.clp_onvif = addNamed<Clip>("clp_onvif", places::onvifBadge);
+    });
+}
+
+void Root::placeSelection()
+{
+    m_filter.placeBars(*this);
+    clip_selection = addNamed<SelectionScreen>("clip_selection", m_state, m_filter);
+    m_filter.setSelectionScreen(*clip_selection);
+}
+
+void Root::placeTopBarControls()
+{
+    for (const Block block : allBlocks) {
+        onFrames(frame_map::products(block), [this, block] {
+            btn_home =
+                addNamed<PushButton>(block == Block::English ? "btn_home" : "btn_home_" + pageSuffix(block),
+                                     QRectF(1152, 6, 112, theme::target),
+                                     ButtonFace{.caption = m_state.content.text(block, "intro.home"),
+                                                .icon = "icons/home",
+                                                .look = ButtonLook::OnTopBar});
+        });
+    }
+
+    onFrames(screens(), [this] {
+        m_state.logo_cvn = addMakerLogo(*this);
+        txt_ref = addNamed<Text>("txt_ref", QRectF(300, 6, 720, 44), QString(),
+                                 theme::note.coloured(theme::edge).centred());
+        clp_langue = addNamed<LanguagePicker>("clp_langue", [this](Langue langue) { flag(langue); });
+    });
+}
+
+} // namespace corvane
