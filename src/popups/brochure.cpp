@@ -1,0 +1,9 @@
+#include "popups/brochure.h"
+
+namespace corvane {
+
+void addBrochure(Node&, SharedState&, Block, const QRectF&)
+{
+}
+
+} // namespace corvane

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "catalogue/entries.h"
+#include "catalogue/shared_state.h"
+
+namespace corvane {
+
+// Adds the folded panel with its own button, for the entries that have one.
+void addComparisonPanel(Node& page, SharedState& state, const Entry& entry, Block block,
+                        const QRectF& buttonBox);
+
+} // namespace corvane
