@@ -1,0 +1,33 @@
+#pragma once
+
+#include "catalogue/product_facts.h"
+#include "look/button_plate.h"
+
+// The blocks that the tabs of a product page are made of. Boxes are in the page's units.
+namespace corvane {
+
+namespace page_places {
+
+inline constexpr QRectF picture{448, 156, 300, 340};
+// What a tab may fill beside the picture.
+inline constexpr QRectF besidePicture{24, 156, 408, 400};
+inline constexpr QRectF documentRow{24, 564, 724, 48};
+// The datasheet's button starts the document row; the rest of the row takes the page's other buttons.
+inline constexpr QRectF datasheetButton{24, 564, 184, 48};
+inline constexpr QRectF besideDatasheet{216, 564, 532, 48};
+
+} // namespace page_places
+
+// Prose over a grid of key figures, two to a row, which stands on the bottom of the box.
+void addDescription(Node& page, const QRectF& box, const QString& prose,
+                    const std::vector<KeyFigure>& figures);
+// Each feature's icon, title and text, in columns that read along the rows.
+void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine>& features, int columns = 2);
+// The table, and in the room that it leaves as many of the notes as fit.
+void addOrdering(Node& page, const QRectF& box, const TextTable& table,
+                 const std::vector<FeatureLine>& notes);
+
+// Boxes for these buttons, from the row's left. They narrow alike when the row is too short for them.
+std::vector<QRectF> buttonRow(const QRectF& row, const std::vector<ButtonFace>& faces);
+
+} // namespace corvane

@@ -1,0 +1,46 @@
+#include "pages/product_page.h"
+
+#include "look/places.h"
+#include "look/theme.h"
+#include "pages/page_blocks.h"
+
+namespace corvane {
+
+ProductPage::ProductPage(SharedState& state, const Entry& entry, Block block, const Outline& outline)
+    : Clip(places::page, static_cast<int>(outline.tabs.size()))
+    , m_state(state)
+    , m_entry(entry)
+    , m_block(block)
+{
+    setClassName(outline.className);
+    add<Shape>(rect(), theme::card);
+    addHeader(outline.title);
+    m_tabs = add<TabRow>(QRectF(24, 96, 724, theme::target), TabRow::Look::Underlined, outline.tabs);
+    m_picture = addNamed<Clip>(outline.pictureName, page_places::picture);
+    m_picture->add<Picture>(m_picture->rect(), entry.picture());
+    add<Text>(QRectF(24, 660, 724, 40), state.content.text(block, "pages.smallPrint"), theme::small.middle());
+    animate([this](int tab) { m_tabs->mark(tab); });
+}
+
+void ProductPage::addHeader(const QString& title)
+{
+    add<Picture>(QRectF(24, 16, 92, 66), m_entry.picture());
+    add<Text>(QRectF(132, 18, 408, 20), familyInfo(m_entry.family).title.toUpper(), theme::eyebrow);
+    add<Text>(QRectF(132, 37, 408, 36), title, theme::title.middle().shrinking());
+}
+
+void ProductPage::wireTabs(const QStringList& handlerNames)
+{
+    for (int tab = 1; tab <= m_tabs->count(); ++tab)
+        m_tabs->button(tab).on(Event::Tap, handlerNames.at(tab - 1), [this, tab] { gotoAndStop(tab); });
+}
+
+PushButton& ProductPage::addLinkButton(const QString& name, const QRectF& box, const QString& captionName,
+                                       ButtonLook look)
+{
+    auto& button = addNamed<PushButton>(name, box, ButtonFace::link(QString(), look));
+    button.nameCaption(captionName);
+    return button;
+}
+
+} // namespace corvane
