@@ -10,7 +10,7 @@ namespace corvane {
 class Frames {
 public:
     Frames() = default;
-    Frames(int frame) // NOLINT(google-explicit-constructor): a bare number reads best in a layout
+    Frames(int frame) // Implicit: a bare number reads best in a layout
         : Frames(frame, frame)
     {
     }

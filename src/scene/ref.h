@@ -10,7 +10,7 @@ template <typename T>
 class Ref {
 public:
     Ref() = default;
-    Ref(T& node) // NOLINT(google-explicit-constructor): a member is assigned straight from add()
+    Ref(T& node) // Implicit: a member is assigned straight from add()
         : m_node(&node)
         , m_life(node.life())
     {

@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "harness/screen.h"
+#include "harness/survey.h"
 #include "scene/radio.h"
 #include "scene/text.h"
 #include "scene/tree.h"
@@ -59,10 +60,10 @@ void checkUsage(const QString& command, qsizetype argumentCount)
 {
     constexpr qsizetype any = std::numeric_limits<qsizetype>::max();
     static const std::map<QString, std::pair<qsizetype, qsizetype>> argumentCounts{
-        {"tick", {0, 1}},  {"tap", {1, 1}},     {"hover", {1, 1}},   {"move", {2, 2}},
-        {"press", {0, 0}}, {"release", {0, 0}}, {"drag", {2, 2}},    {"swipe", {1, 1}},
-        {"goto", {1, 1}},  {"os", {1, any}},    {"reply", {0, any}}, {"restart", {0, 0}},
-        {"state", {0, 0}}, {"nodes", {0, 1}},   {"shot", {1, 2}},    {"audit", {0, 0}},
+        {"tick", {0, 1}},    {"tap", {1, 1}},     {"hover", {1, 1}}, {"move", {2, 2}},  {"press", {0, 0}},
+        {"release", {0, 0}}, {"drag", {2, 2}},    {"swipe", {1, 1}}, {"goto", {1, 1}},  {"os", {1, any}},
+        {"reply", {0, any}}, {"restart", {0, 0}}, {"state", {0, 0}}, {"nodes", {0, 1}}, {"shot", {1, 2}},
+        {"audit", {0, 0}},   {"survey", {1, 1}},
     };
     const auto allowed = argumentCounts.find(command);
     if (allowed == argumentCounts.end())
@@ -123,6 +124,8 @@ QJsonObject Driver::act(const QString& command, const QString& rest)
         m_app.restart();
     else if (command == "shot")
         shot(arguments);
+    else if (command == "survey")
+        survey(rest);
     return {};
 }
 
@@ -151,6 +154,12 @@ void Driver::shot(const QStringList& arguments)
         throw Refusal("the scale must lie between 0.05 and 8");
     if (!Screen::shot(m_app.stage(), scale).save(arguments[0], "png"))
         throw Refusal("cannot write " + arguments[0]);
+}
+
+void Driver::survey(const QString& prefix)
+{
+    int view = 0;
+    surveyPage(m_app, [&] { shot({prefix + QString::asprintf("%02d.png", ++view)}); });
 }
 
 QJsonObject Driver::state()

@@ -16,6 +16,7 @@ private:
     void swipe(const QString& direction);
     void goTo(const QString& frame);
     void shot(const QStringList& arguments);
+    void survey(const QString& prefix);
     QJsonObject state();
     QJsonObject nodes(const QString& path) const;
 

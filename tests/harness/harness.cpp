@@ -1,6 +1,7 @@
 #include "harness/harness.h"
 
 #include "harness/audit.h"
+#include "look/places.h"
 #include "scene/text.h"
 #include "scene/tree.h"
 #include "shell/root.h"
@@ -54,11 +55,13 @@ void Harness::tick(int count)
         m_stage->tick();
 }
 
-void Harness::tap(const Node& target)
+void Harness::tapAt(QPointF point)
 {
-    m_stage->pointerMove(reach(target));
+    m_stage->pointerMove(point);
     m_stage->pointerPress();
     m_stage->pointerRelease();
+    if (afterTap)
+        afterTap(point);
 }
 
 void Harness::hover(const QString& path)
@@ -168,6 +171,25 @@ QStringList Harness::texts(const QString& path) const
             found << text->text();
     });
     return found;
+}
+
+std::vector<Node*> Harness::targets(Node& top) const
+{
+    std::vector<Node*> found;
+    forEachNode(top, [&](Node& node) {
+        if (node.isTarget() && node.isShown() && m_stage->nodeAt(node.stageBox().center()) == &node)
+            found.push_back(&node);
+    });
+    return found;
+}
+
+Clip& Harness::page() const
+{
+    for (const auto& child : root().children()) {
+        if (child->stageBox() == places::page)
+            return nodeAs<Clip>(*child, "a clip");
+    }
+    throw Refusal("no product page is shown");
 }
 
 QStringList Harness::takeOpened()

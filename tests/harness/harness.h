@@ -33,7 +33,8 @@ public:
     // Long enough for any animation to end.
     void settle() { tick(45); }
     void tap(const QString& path) { tap(node(path)); }
-    void tap(const Node& target);
+    void tap(const Node& target) { tapAt(reach(target)); }
+    void tapAt(QPointF point);
     void hover(const QString& path);
     void drag(const QString& path, double distance);
     void swipe(Event direction) { m_stage->swipe(direction); }
@@ -57,6 +58,10 @@ public:
     QString text(const QString& path) const;
     // Every shown text under a node that is not empty, in layout order.
     QStringList texts(const QString& path) const;
+    // The targets under a node that a finger can get at, in layout order.
+    std::vector<Node*> targets(Node& top) const;
+    // The product page that the root stands on.
+    Clip& page() const;
     // The addresses handed to the browser since the last call.
     QStringList takeOpened();
     QStringList audit() const;
@@ -65,6 +70,8 @@ public:
     FakeHttp http;
     FakeSystem system;
     FakePackage package;
+    // Hears of each tap once it is over.
+    std::function<void(QPointF)> afterTap;
 
 private:
     QPointF reach(const Node& target) const;

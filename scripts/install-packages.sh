@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the missing packages of the given groups of packages.txt.
+set -euo pipefail
+
+groups=$(IFS='|' && echo "$*")
+mapfile -t wanted < <(sed -nE "s/^($groups) +//p" "$(dirname "$0")/packages.txt" | tr ' ' '\n')
+
+if ! grep -qsx 'VERSION_CODENAME=bookworm' /etc/os-release; then
+    echo "This is not Debian 12, so nothing is installed for you. The build needs a C++20 compiler, CMake 3.25," >&2
+    echo "Qt 6.4 or later and the Inter typeface; on Debian 12 that is: ${wanted[*]}" >&2
+    exit 0
+fi
+
+missing=()
+for package in "${wanted[@]}"; do
+    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+done
+((${#missing[@]} > 0)) || exit 0
+
+as_root=()
+if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+        echo "There is no sudo here. As root, run: apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    as_root=(sudo)
+fi
+echo "Installing ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the tests, without a display.
+# With the argument "sanitizers", it does so under ASan and UBSan.
+set -euo pipefail
+cd "$(dirname "$0")"
+preset=${1:-release}
+
+scripts/install-packages.sh app tests
+cmake --preset "$preset" --log-level=WARNING
+cmake --build --preset "$preset"
+ctest --preset "$preset" --parallel "$(getconf _NPROCESSORS_ONLN)"

@@ -1,0 +1,66 @@
+#include "testing.h"
+
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace corvane {
+namespace {
+
+const QString folder = ":/corvane/content/";
+
+QJsonDocument parse(const QString& path, QJsonParseError* error = nullptr)
+{
+    QFile file(path);
+    return QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), error);
+}
+
+// Each key down to its text, with the places for values that the text has.
+QStringList shapeOf(const QJsonValue& value, const QString& key = {})
+{
+    QStringList keys;
+    const QJsonObject object = value.toObject();
+    const QJsonArray array = value.toArray();
+    for (auto member = object.begin(); member != object.end(); ++member)
+        keys << shapeOf(member.value(), key + '.' + member.key());
+    for (qsizetype index = 0; index < array.size(); ++index)
+        keys << shapeOf(array[index], key + '.' + QString::number(index));
+    if (!value.isObject() && !value.isArray())
+        keys << key.mid(1);
+    for (const char* place : {"%1", "%2", "%3"}) {
+        if (value.toString().contains(place))
+            keys << key.mid(1) + " with " + place;
+    }
+    return keys;
+}
+
+TEST(Content, EveryFileIsWellFormed)
+{
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(files.hasNext());
+    while (files.hasNext()) {
+        QJsonParseError error;
+        EXPECT_TRUE(parse(files.next(), &error).isObject())
+            << files.filePath() << " at byte " << error.offset << ": " << error.errorString();
+    }
+}
+
+TEST(Content, EveryLanguageHasEveryKey)
+{
+    std::map<QString, QSet<QString>> keysByLanguage;
+    QSet<QString> allKeys;
+    for (const QString language : {"en", "fr", "it", "es", "nl"}) {
+        for (const QString& file : QDir(folder + language).entryList()) {
+            for (const QString& key : shapeOf(parse(folder + language + '/' + file).object()))
+                keysByLanguage[language].insert(file + ": " + key);
+        }
+        allKeys.unite(keysByLanguage[language]);
+    }
+    for (const auto& [language, keys] : keysByLanguage) {
+        for (const QString& key : allKeys - keys)
+            ADD_FAILURE() << "missing from " << language << '/' << key;
+    }
+}
+
+} // namespace
+} // namespace corvane

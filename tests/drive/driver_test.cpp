@@ -1,0 +1,47 @@
+#include "testing.h"
+
+#include "drive/driver.h"
+
+#include <QJsonArray>
+
+namespace corvane {
+namespace {
+
+TEST(Driver, ReportsStateAndNodes)
+{
+    Driver driver;
+    EXPECT_EQ(driver.run("state")["frame"], 1);
+    for (const char* command : {"tick 1", "tap bt_ptz", "tap btn_glossary", "tap clip_selection/btn_1e"})
+        ASSERT_EQ(driver.run(command)["ok"], true) << command;
+
+    const QJsonObject expected{
+        {"ok", true},
+        {"frame", 18},
+        {"label", "cam16uk"},
+        {"langue", 7},
+        {"clip_lock", 0},
+        {"flags", QJsonArray{"fct7"}},
+        {"opened", QJsonArray{"https://documents.corvane.example/tools/glossary.html"}}};
+    EXPECT_EQ(driver.run("state"), expected);
+    EXPECT_EQ(driver.run("state")["opened"], QJsonArray());
+
+    const QJsonObject tile = driver.run("nodes clp_voni")["nodes"].toArray().first().toObject();
+    EXPECT_EQ(tile["glow"], true);
+    EXPECT_EQ(tile["box"], QJsonArray({16, 172, 109, 94}));
+}
+
+TEST(Driver, RefusesBadCommandsAndLeavesTheAppAsItWas)
+{
+    Driver driver;
+    driver.run("tick 1");
+    const QJsonObject before = driver.run("nodes");
+    for (const char* command :
+         {"", "fly", "tick -1", "tick x", "tap", "tap nothing", "tap btn_1p", "move 1", "move 1 nan",
+          "swipe round", "goto cam20uk", "drag btn_1e far", "shot a.png 0"})
+        EXPECT_EQ(driver.run(command)["ok"], false) << command;
+    EXPECT_TRUE(driver.run("tap clp_voni")["error"].toString().contains("btn_1e"));
+    EXPECT_EQ(driver.run("nodes"), before);
+}
+
+} // namespace
+} // namespace corvane

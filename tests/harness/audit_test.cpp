@@ -1,0 +1,27 @@
+#include "testing.h"
+
+#include "look/push_button.h"
+#include "look/theme.h"
+
+namespace corvane {
+namespace {
+
+TEST_F(AppTest, TheAuditSeesEachKindOfFault)
+{
+    ASSERT_THAT(app.audit(), IsEmpty());
+    Clip& root = app.root();
+    root.addNamed<Text>("long", QRectF(0, 0, 60, 20), "far too many words", theme::body);
+    root.addNamed<Text>("odd", QRectF(0, 0, 60, 30), "漢", theme::body);
+    root.addNamed<Picture>("blank", QRectF(0, 0, 60, 20), "products/none");
+    root.addNamed<Button>("tiny", QRectF(0, 0, 43, 60));
+    root.addNamed<Shape>("astray", QRectF(1270, 0, 20, 20), theme::card);
+    app.state().content.text(Block::French, "intro.nothing");
+
+    EXPECT_THAT(app.audit(),
+                ElementsAre("long: text does not fit: far too many words", "odd: text lacks a glyph: 漢",
+                            "blank: missing picture: products/none", "tiny: target is only 43 x 60",
+                            "astray: off the stage", "missing content: fr/intro.json: nothing"));
+}
+
+} // namespace
+} // namespace corvane

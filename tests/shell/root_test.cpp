@@ -1,0 +1,180 @@
+#include "testing.h"
+
+#include "scene/tree.h"
+
+namespace corvane {
+namespace {
+
+class RootTest : public AppTest {
+protected:
+    QStringList glowing() const
+    {
+        QStringList names;
+        forEachNode(app.node("clip_selection"), [&](const Node& node) {
+            if (node.glow().isDrawn())
+                names << node.name();
+        });
+        return names;
+    }
+};
+
+TEST(Preloader, RoundsDownAndLeavesOnTheTickThatFindsAllLoaded)
+{
+    Harness app;
+    app.package.loaded = 999;
+    app.tick(3);
+    EXPECT_EQ(app.text("percent_txt"), "99%");
+    EXPECT_DOUBLE_EQ(app.node("preLoaderFill_mc").scaleX(), 0.999);
+
+    app.package.loaded = 1000;
+    app.tick();
+    EXPECT_EQ(app.root().currentLabel(), "intro_uk");
+    EXPECT_EQ(app.state().langue, Langue::UsEnglish);
+    EXPECT_FALSE(app.isShown("clp_onvif"));
+}
+
+TEST_F(RootTest, EveryProductFrameIsReachedByItsTileInItsLanguage)
+{
+    struct Case {
+        Langue langue;
+        const char* suffix;
+        int intro;
+    };
+    QSet<int> reached;
+    for (const auto& [langue, suffix, intro] :
+         {Case{Langue::UkEnglish, "uk", 2}, Case{Langue::French, "_fr", 67}, Case{Langue::Dutch, "_nl", 129},
+          Case{Langue::Italian, "_it", 191}, Case{Langue::Spanish, "_es", 253}}) {
+        app.chooseLanguage(langue);
+        ASSERT_EQ(app.root().currentFrame(), intro);
+        for (int offset = 1; offset <= (intro == 2 ? 64 : 61); ++offset) {
+            if (offset == 20 || offset == 49)
+                continue;
+            const QString key =
+                offset < 49 ? QString("cam%1").arg(offset) : QString("rec%1").arg(offset - 49);
+            app.openPage(key);
+            EXPECT_EQ(app.root().currentFrame(), intro + offset);
+            EXPECT_EQ(app.root().currentLabel(), key + suffix);
+            EXPECT_EQ(glowing().size(), 1);
+            reached.insert(app.root().currentFrame());
+        }
+    }
+    EXPECT_EQ(reached.size(), 298);
+}
+
+TEST_F(RootTest, AProductFrameSetsTheBadgeTheLogosTheGlowAndTheTopBar)
+{
+    struct Case {
+        Family family;
+        const char* button;
+        const char* tile;
+        int logos;
+        bool badge;
+    };
+    for (const Case& c : {Case{Family::Altavo, "btn_1e", "clp_voni", 1, true},
+                          Case{Family::Nexalor, "btn_4m", "clp_nexalorsw", 7, true},
+                          Case{Family::TorvexNvr, "btn_4n", "clp_quv6", 6, false},
+                          Case{Family::Vigilon, "btn_1vg", "clp_otxg", 8, false}}) {
+        app.showFamily(c.family);
+        app.tap(c.button);
+        EXPECT_THAT(glowing(), ElementsAre(c.tile));
+        EXPECT_EQ(app.frame("clp_onvif_logos"), c.logos);
+        EXPECT_EQ(app.isShown("clp_onvif"), c.badge) << c.button;
+        EXPECT_FALSE(app.isShown("clp_langue") || app.isShown("clp_ico_select_cam")
+                     || app.isShown("clp_ico_select_rec"));
+    }
+}
+
+TEST_F(RootTest, EnglishHomeClearsFiltersAndGlowAndKeepsUkEnglish)
+{
+    app.chooseLanguage(Langue::UkEnglish);
+    app.tap("bt_ik10");
+    app.tap("btn_1e");
+    app.tap("btn_home");
+    app.settle();
+    EXPECT_EQ(app.root().currentFrame(), 2);
+    EXPECT_EQ(app.state().langue, Langue::UkEnglish);
+    EXPECT_TRUE(app.isShown("bt_ik10"));
+    EXPECT_EQ(app.node("clp_k2i").opacity(), 1);
+    EXPECT_THAT(glowing(), IsEmpty());
+}
+
+TEST_F(RootTest, FrenchHomeKeepsFiltersAndGlowAndIsOneReturnAfterSeveralPages)
+{
+    app.chooseLanguage(Langue::French);
+    for (const char* button : {"bt_ik10", "btn_4e", "btn_10e", "btn_1e", "btn_home_fr"})
+        app.tap(button);
+    app.settle();
+    EXPECT_EQ(app.root().currentFrame(), 67);
+    EXPECT_TRUE(app.isShown("bt_ik10_on"));
+    EXPECT_LT(app.node("clp_k2i").opacity(), 0.5);
+    EXPECT_THAT(glowing(), ElementsAre("clp_voni"));
+    EXPECT_TRUE(app.isShown("logo_cvn"));
+}
+
+TEST_F(RootTest, AVigilonPageIsEnglishInAnyLanguageAndItsHomeLeadsToUsEnglish)
+{
+    app.showFamily(Family::Vigilon);
+    app.chooseLanguage(Langue::French);
+    app.tap("btn_2vg");
+    EXPECT_EQ(app.root().currentLabel(), "rec14uk");
+    app.tap("btn_home");
+    EXPECT_EQ(app.state().langue, Langue::UsEnglish);
+    EXPECT_THAT(app.texts("bt_flag_open"), ElementsAre("US"));
+}
+
+TEST_F(RootTest, ThePickerOpensHintsAndRelabelsTheTools)
+{
+    app.tap("bt_flag_open");
+    EXPECT_EQ(app.text("txt_change_lang"), "Change language");
+    app.settle();
+    EXPECT_EQ(app.frame("clp_langue"), 8);
+    app.hover("bt_flag_nl");
+    EXPECT_EQ(app.text("txt_change_lang"), "Netherland");
+    app.tap("bt_flag_fr");
+    EXPECT_EQ(app.text("txt_change_lang"), "");
+    EXPECT_EQ(app.text("txt_btn_glos"), "Glossaire");
+    EXPECT_EQ(app.text("txt_clp_famille_title"), "altavo® Series IP Cameras");
+    EXPECT_FALSE(app.isShown("bt_flag_fr"));
+}
+
+TEST_F(RootTest, AFlagClearsTheFiltersOnlyWhenItEntersTheEnglishIntro)
+{
+    app.tap("bt_ik10");
+    for (const Langue langue : {Langue::UkEnglish, Langue::Spanish, Langue::Dutch}) {
+        app.chooseLanguage(langue);
+        EXPECT_TRUE(app.isShown("bt_ik10_on"));
+    }
+    app.chooseLanguage(Langue::UkEnglish);
+    EXPECT_TRUE(app.isShown("bt_ik10"));
+    EXPECT_EQ(app.state().langue, Langue::UkEnglish);
+}
+
+TEST_F(RootTest, ATileShowsItsPartNumbersWhileItIsPointedAt)
+{
+    app.hover("btn_2e");
+    EXPECT_EQ(app.text("txt_ref"), "ZBAZ753");
+    app.chooseLanguage(Langue::UkEnglish);
+    EXPECT_EQ(app.text("txt_ref"), "");
+    app.tap("btn_2e");
+    EXPECT_EQ(app.text("txt_ref"), "ZBAZ753 (Not available in the US)");
+
+    app.showFamily(Family::TorvexIp);
+    app.tap("btn_4p");
+    EXPECT_EQ(app.text("txt_ref"), "");
+    EXPECT_EQ(app.root().currentLabel(), "cam17uk");
+}
+
+TEST_F(RootTest, TheShowcasePausesOnTheNextFrameAndResumesFromThere)
+{
+    app.tick(4);
+    app.tap("btn_pause");
+    app.tick(10);
+    EXPECT_EQ(app.frame("Symbole76_410"), 6);
+    app.tap("btn_auto");
+    app.tick();
+    EXPECT_EQ(app.frame("Symbole76_410"), 7);
+    EXPECT_TRUE(app.isShown("btn_pause"));
+}
+
+} // namespace
+} // namespace corvane
