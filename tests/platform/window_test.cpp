@@ -4,7 +4,7 @@
 #include "scene/button.h"
 
 #include <QCoreApplication>
-#include <QTouchEvent>
+#include <QTest>
 
 namespace corvane {
 namespace {
@@ -15,18 +15,14 @@ protected:
     WindowTest()
     {
         window.resize(1280, 400);
+        window.show();
+        QCoreApplication::processEvents();
         auto& button = stage.root().add<Button>(QRectF(0, 0, 400, 100));
         button.on(Event::Over, "over", [this] { log << "over"; });
         button.on(Event::Tap, "tap", [this] { log << "tap"; });
     }
 
-    void touch(QEvent::Type type, const QList<QEventPoint>& points)
-    {
-        QTouchEvent event(type, &touchScreen, Qt::NoModifier, points);
-        QCoreApplication::sendEvent(&window, &event);
-    }
-
-    static QEventPoint finger(int id, QEventPoint::State state, QPointF at) { return {id, state, at, at}; }
+    QTest::QTouchEventSequence touch() { return QTest::touchEvent(&window, touchScreen.get()); }
 
     void mouse(QEvent::Type type, QPointF at,
                const QPointingDevice* device = QPointingDevice::primaryPointingDevice())
@@ -43,15 +39,9 @@ protected:
         mouse(QEvent::MouseButtonRelease, to);
     }
 
-    static constexpr QPointF onButton{330, 10};
-    static constexpr QPointF beside{900, 300};
-    QPointingDevice touchScreen{"screen",
-                                1,
-                                QInputDevice::DeviceType::TouchScreen,
-                                QPointingDevice::PointerType::Finger,
-                                QInputDevice::Capability::Position,
-                                10,
-                                0};
+    static constexpr QPoint onButton{330, 10};
+    static constexpr QPoint beside{900, 300};
+    std::unique_ptr<QPointingDevice> touchScreen{QTest::createTouchDevice()};
     Stage stage{std::make_unique<Clip>()};
     Window window{stage};
     QStringList log;
@@ -59,20 +49,21 @@ protected:
 
 TEST_F(WindowTest, OneFingerIsFollowedAndItsEchoAsAMouseIsNoSecondTap)
 {
-    touch(QEvent::TouchBegin, {finger(1, QEventPoint::Pressed, onButton)});
-    touch(QEvent::TouchUpdate, {finger(2, QEventPoint::Pressed, beside)});
-    touch(QEvent::TouchUpdate, {finger(2, QEventPoint::Released, beside)});
-    touch(QEvent::TouchEnd, {finger(1, QEventPoint::Released, onButton)});
-    mouse(QEvent::MouseButtonPress, onButton, &touchScreen);
-    mouse(QEvent::MouseButtonRelease, onButton, &touchScreen);
+    touch().press(1, onButton);
+    touch().stationary(1).press(2, beside);
+    touch().stationary(1).release(2, beside);
+    touch().release(1, onButton);
+    mouse(QEvent::MouseButtonPress, onButton, touchScreen.get());
+    mouse(QEvent::MouseButtonRelease, onButton, touchScreen.get());
     EXPECT_THAT(log, ElementsAre("over", "tap"));
 }
 
 TEST_F(WindowTest, ACancelledTouchOrAReleaseElsewhereIsNoTap)
 {
-    touch(QEvent::TouchBegin, {finger(1, QEventPoint::Pressed, onButton)});
-    touch(QEvent::TouchCancel, {});
-    touch(QEvent::TouchEnd, {finger(1, QEventPoint::Released, onButton)});
+    touch().press(1, onButton);
+    QTouchEvent cancel(QEvent::TouchCancel, touchScreen.get());
+    QCoreApplication::sendEvent(&window, &cancel);
+    touch().release(1, onButton);
     stroke(onButton, beside);
     EXPECT_THAT(log, Not(Contains("tap")));
 }
