@@ -21,7 +21,7 @@ Tile::Tile(const QRectF& box, const Entry& entry, const QString& caption)
     auto& picture =
         add<Picture>(rect().adjusted(margin + 2, margin, -margin - 2, -captionHeight - 2), entry.picture());
     picture.setOpacity(entry.withdrawn ? 0.45 : 1);
-    add<Text>(QRectF(2, height() - captionHeight, width() - 4, 20), caption,
+    add<Text>(QRectF(2, height() - captionHeight - 1, width() - 4, 22), caption,
               entry.withdrawn ? style.coloured(theme::muted) : style);
 
     animate([this](int frame) { pose(frame); });

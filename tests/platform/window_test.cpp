@@ -50,8 +50,8 @@ protected:
 TEST_F(WindowTest, OneFingerIsFollowedAndItsEchoAsAMouseIsNoSecondTap)
 {
     touch().press(1, onButton);
-    touch().stationary(1).press(2, beside);
-    touch().stationary(1).release(2, beside);
+    touch().move(1, onButton).press(2, beside);
+    touch().move(1, onButton).release(2, beside);
     touch().release(1, onButton);
     mouse(QEvent::MouseButtonPress, onButton, touchScreen.get());
     mouse(QEvent::MouseButtonRelease, onButton, touchScreen.get());
