@@ -1,7 +1,8 @@
 #include "platform/native_services.h"
 
 #include <QDesktopServices>
-#include <QDirIterator>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QSysInfo>
 
 namespace corvane {
@@ -18,10 +19,8 @@ QString NativeSystem::name() const
 }
 
 EmbeddedPackage::EmbeddedPackage()
+    : m_bytes(QFileInfo(QCoreApplication::applicationFilePath()).size())
 {
-    QDirIterator files(":/corvane", QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext())
-        m_bytes += files.nextFileInfo().size();
 }
 
 } // namespace corvane

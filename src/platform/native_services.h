@@ -14,7 +14,7 @@ public:
     QString name() const override;
 };
 
-// The package is linked into the program, so the system has mapped all of it before main() runs.
+// The package is the program's own file, all of which the system has mapped before main() runs.
 class EmbeddedPackage final : public Package {
 public:
     EmbeddedPackage();
