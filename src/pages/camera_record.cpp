@@ -1,0 +1,72 @@
+#include "pages/camera_record.h"
+
+#include <algorithm>
+#include <map>
+
+namespace corvane {
+
+namespace {
+
+void replaceIfGiven(QString& name, const QString& other)
+{
+    if (!other.isEmpty())
+        name = other;
+}
+
+} // namespace
+
+ChildNames keyedNames(int tabs, const QString& key)
+{
+    return {QString::number(tabs), "mc_" + key, "bt_qr_mc_" + key, "bt_qr_" + key + "_mount"};
+}
+
+ChildNames CameraRecord::namesOn(Block page) const
+{
+    ChildNames own = names;
+    if (page != Block::English) {
+        replaceIfGiven(own.tabs, translated.tabs);
+        replaceIfGiven(own.picture, translated.picture);
+        replaceIfGiven(own.datasheet, translated.datasheet);
+        replaceIfGiven(own.sheet, translated.sheet);
+    }
+    replaceIfGiven(own.datasheet, datasheetButtonOn[page]);
+    return own;
+}
+
+QStringList CameraRecord::accessoriesOn(Block page) const
+{
+    return std::ranges::count(uncaptioned, page) > 0 ? QStringList() : accessories;
+}
+
+QString CameraRecord::popupName(Demo demo) const
+{
+    switch (demo) {
+    case Demo::Screens:
+        return popupPrefix + "_screen";
+    case Demo::H265:
+        return popupPrefix + "_h265";
+    case Demo::AllInOne:
+        return popupPrefix + "_aio";
+    case Demo::Poe:
+        return "clip_3xpoe";
+    case Demo::PeopleCounting:
+        return "clip_peoplec";
+    default:
+        return demoButtonName(demo).replace("bt_", "clp_");
+    }
+}
+
+const CameraRecord& cameraRecord(const Entry& entry)
+{
+    static const auto byEntry = [] {
+        std::map<QString, CameraRecord> all;
+        for (const auto family : {altavoRecords, torvexIpRecords, pvxRecords, pvxBulletRecords, lyraRecords}) {
+            for (const CameraRecord& record : family())
+                all.emplace(record.entry, record);
+        }
+        return all;
+    }();
+    return byEntry.at(entry.key);
+}
+
+} // namespace corvane
