@@ -11,13 +11,12 @@ from .overlay import GREEN, RED, WHITE, Overlay
 from .shot import Shot
 
 ANALYTICS = (880, 560)
-PLATE = (11, 0.46, -25.24)
 GENERAL_VIEW = (16.5, 6.2, -43)
 
 
 def wdr():
     lobby = Shot(Camera((0.55, 1.6, 5.7), (0.1, 1.42, 0), 56, upright=True), (720, 540),
-                 story="Visitor", indoors=True, exposure=1.1)
+                 story="Visitor", indoors=True, exposure=1.3)
     light = lobby.light()
     return {"wdr_on": develop.finish(light), "wdr_off": develop.narrow_range(light, lobby.outdoors())}
 
@@ -34,7 +33,7 @@ def zoom(step, target, angle):
 
 def fisheye_views():
     ceiling = FixedCamera("fisheye location <0, 3.1, 4.4> direction -y right x up z angle 180")
-    picture = Shot(ceiling, (1440, 1440), indoors=True, exposure=1.1).picture()
+    picture = Shot(ceiling, (1440, 1440), indoors=True, exposure=1.3).picture()
     return {
         "fisheye": fisheye.disc(picture, 720),
         "fisheye_panorama": fisheye.unrolled(picture, (1200, 300)),
@@ -44,7 +43,7 @@ def fisheye_views():
 
 
 def panorama():
-    lens = FixedCamera("spherical location <0.8, 2.7, -18> angle 180 50")
+    lens = FixedCamera("spherical location <0.2, 2.3, -20.6> angle 180 50")
     wide = Shot(lens, (1440, 400)).picture()
     return {"panorama": wide, "panorama_single": wide.crop((440, 0, 1000, 400))}
 
@@ -56,8 +55,7 @@ def watched(camera, **settings):
 def analytics_overview():
     view = watched(Camera((11, 7.5, -38), (6.8, 0.8, -21), 54))
     view.zone([(8, 0, -25.4), (14, 0, -25.4), (14, 0, -19.5), (8, 0, -19.5)], GREEN)
-    view.area([(1, 0, -27), (5.8, 0, -27), (5.8, 1.8, -27), (1, 1.8, -27)], RED)
-    view.line([(1, 1.8, -27), (5.8, 1.8, -27)], RED)
+    view.line([(2, 1.8, -27), (5.8, 1.8, -27)], RED)
     view.frame((11, 0, -23), (1.5, 1.4, 3.9), GREEN)
     for foot in ((12.75, 0, -26.35), (0.5, 0, -14.5), (-1, 0, -8.5)):
         view.frame(foot, (0.6, 1.85, 0.5), GREEN)
@@ -65,11 +63,11 @@ def analytics_overview():
 
 
 def analytics_intrusion():
-    view = watched(Camera((-2.6, 2.9, -22.8), (-6.1, 1.6, -27), 56), story="Intruder", exposure=1.25)
+    view = watched(Camera((-2.6, 2.9, -22.8), (-6.1, 1.6, -27), 56), story="Intruder", exposure=1.15)
     west, east = -11.7, -4.2
     view.area([(west, 0.1, -27), (east, 0.1, -27), (east, 1.8, -27), (west, 1.8, -27)], RED, 0.16)
     view.line([(west, 1.8, -27), (east, 1.8, -27)], RED)
-    view.frame((-5.78, 0.98, -27.1), (1.15, 1.75, 0.45), RED)
+    view.frame((-5.8, 1.02, -27.05), (1.1, 1.66, 0.3), RED)
     return {"analytics_intrusion": view.picture()}
 
 
@@ -90,20 +88,20 @@ def analytics_plate():
 
 
 def people_counting():
-    view = watched(Camera((0, 3.65, 2.9), (0, 0, 2.15), 90), story="Counting", indoors=True, exposure=1.1)
-    view.line([(-3.2, 0, 2.3), (3.2, 0, 2.3)], RED)
-    view.arrow((2.6, 0, 1.75), (2.6, 0, 2.95), GREEN)
-    view.arrow((-2.6, 0, 2.9), (-2.6, 0, 1.7), RED)
-    view.tag((2.6, 0, 3.3), "128", GREEN)
-    view.tag((-2.6, 0, 3.3), "96", RED)
-    for foot, colour in (((0.75, 0, 3.15), GREEN), ((0.55, 0, 1.25), GREEN), ((-0.85, 0, 1.5), RED)):
-        view.frame(foot, (0.42, 1.74, 0.42), colour)
+    view = watched(Camera((0, 3.7, 3), (0, 0, 2.05), 92), story="Counting", indoors=True, exposure=1.3)
+    view.line([(-2.8, 0, 2.25), (2.8, 0, 2.25)], RED)
+    view.arrow((2.2, 0, 1.75), (2.2, 0, 2.95), GREEN)
+    view.arrow((-2.2, 0, 2.9), (-2.2, 0, 1.7), RED)
+    view.tag((2.2, 0, 3.3), "128", GREEN)
+    view.tag((-2.2, 0, 3.3), "96", RED)
+    for foot, colour in (((0.45, 0, 3.1), GREEN), ((0.65, 0, 1.45), GREEN), ((-0.8, 0, 1.6), RED)):
+        view.frame(foot, (0.46, 1.7, 0.4), colour)
     return {"people_counting": view.picture()}
 
 
 def details():
-    """A tenth of the general view's width, which the 12 MP sensor fills pixel for pixel."""
-    crop = Shot(Camera(GENERAL_VIEW, (11.6, 0.62, -25.2), 8.6), (800, 600)).picture()
+    """One crop of the general view, holding pixels in proportion to each sensor's count."""
+    crop = Shot(Camera(GENERAL_VIEW, (11.6, 0.53, -25.2), 9.2), (800, 600)).picture()
     return {f"detail_{megapixels}mp": develop.sampled(crop, math.sqrt(megapixels / 12), (400, 300))
             for megapixels in (2, 4, 5, 8, 12)}
 
@@ -116,7 +114,7 @@ SCENES = {
     "wdr": wdr,
     "noise": noise,
     "zoom_1": lambda: zoom(1, (9, 3.2, -25), 62),
-    "zoom_2": lambda: zoom(2, (11, 1.1, -25), 19),
+    "zoom_2": lambda: zoom(2, (11, 1.3, -25), 23),
     "zoom_3": lambda: zoom(3, (11, 0.55, -25.24), 4.6),
     "fisheye": fisheye_views,
     "panorama": panorama,
@@ -127,12 +125,12 @@ SCENES = {
     "people_counting": people_counting,
     "details": details,
     **plain("site", Camera(GENERAL_VIEW, (9.9, 4.1, -25), 56, upright=True), (1200, 900)),
-    **plain("cloud_hero", Camera((-9, 3.6, -26.5), (-1.6, 6, 0), 78, upright=True), (880, 560),
-            hour="Dusk", exposure=1.15),
-    **plain("stream", Camera((6, 3.4, -21), (-2, 1.9, -6), 58), (480, 270)),
-    **plain("view_1", Camera((-3, 3, -13), (0.6, 1.7, -2), 58), (320, 180)),
+    **plain("cloud_hero", Camera((-8.7, 3.4, -25), (-1.8, 7, 0), 80, upright=True), (880, 560),
+            hour="Dusk", exposure=1.5),
+    **plain("stream", Camera((6.5, 3.4, -22.5), (-2, 1.6, -6), 58), (480, 270)),
+    **plain("view_1", Camera((-3.5, 3, -15.5), (0.6, 1.5, -3), 56), (320, 180)),
     **plain("view_2", Camera((-1, 5, -19), (-10, 0.6, -10), 58), (320, 180)),
-    **plain("view_3", Camera((-2, 2.9, 8), (3, 0.9, 3.8), 66), (320, 180), indoors=True, exposure=1.1),
+    **plain("view_3", Camera((-1.2, 2.7, 5.8), (3, 1, 3.6), 72), (320, 180), indoors=True, exposure=1.3),
     **plain("view_4", Camera((15, 3.4, -32), (10.6, 0.8, -24.5), 52), (320, 180)),
 }
 

@@ -35,7 +35,9 @@ def finish(light, bloom=0.0):
 
 def narrow_range(light, daylight):
     """A sensor without WDR: the outdoors burns out and what stands against it goes black."""
-    return finish(0.03 * light + daylight * (0.55 + 5 * light), bloom=0.03)
+    flare = 0.05 * _blurred(daylight, 3) + 0.02 * _blurred(daylight, 20)
+    dark, burnt = np.asarray(finish(0.022 * light + flare)), np.asarray(finish(0.6 + 6 * light))
+    return _image((dark + daylight * (burnt.astype(float) - dark)) / 255)
 
 
 def grainy(image):

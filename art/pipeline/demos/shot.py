@@ -3,12 +3,15 @@
 import os
 from dataclasses import dataclass, replace
 
+from PIL import Image
+
 from .. import povray
 from ..paths import ART, WORK
 from . import cars, develop, people, plants, sculpt
 
 MESHES = WORK / "site"
 DRAFT = "RENDER_DRAFT" in os.environ
+SMALL = 600  # narrower pictures are rendered at twice their size, or fences and fins would shimmer
 
 
 def prepare():
@@ -43,11 +46,14 @@ class Shot:
             #include "site.inc"
             {self.camera.statement(self.size)}
             {extra}"""
-        smoothing = ["-A"] if DRAFT else ["+A0.08", "+AM1", "+R2", "-J"]
+        smoothing = ["-A"] if DRAFT else ["+A0.08", "+AM1", "+R3", "-J"]
         options = [f'+L"{ART / "site"}"', f'+L"{MESHES}"', "File_Gamma=2.2", *smoothing]
         return develop.light_of(povray.render(scene, self.size, options, transparent=False))
 
     def picture(self):
+        width, height = self.size
+        if width < SMALL:
+            return replace(self, size=(2 * width, 2 * height)).picture().resize(self.size, Image.LANCZOS)
         return develop.finish(self.light(), bloom=0 if self.hour == "Day" else 0.45)
 
     def outdoors(self):
