@@ -60,7 +60,8 @@ const CameraRecord& cameraRecord(const Entry& entry)
 {
     static const auto byEntry = [] {
         std::map<QString, CameraRecord> all;
-        for (const auto family : {altavoRecords, torvexIpRecords, pvxRecords, pvxBulletRecords, lyraRecords}) {
+        for (const auto family :
+             {altavoRecords, torvexIpRecords, pvxRecords, pvxBulletRecords, lyraRecords}) {
             for (const CameraRecord& record : family())
                 all.emplace(record.entry, record);
         }

@@ -7,7 +7,8 @@ namespace corvane {
 QUrl Document::address(Langue edition) const
 {
     const QString& regional = edition == Langue::UsEnglish ? us : uk;
-    const QString own = PerBlock<QString>{regional.isEmpty() ? en : regional, fr, nl, it, es}[blockOf(edition)];
+    const QString own =
+        PerBlock<QString>{regional.isEmpty() ? en : regional, fr, nl, it, es}[blockOf(edition)];
     QUrl address = documentAddress(schemeOn(blockOf(edition), https), edition, own.isEmpty() ? name : own);
     if (std::ranges::count(underscored, edition) > 0) {
         QString path = address.path();

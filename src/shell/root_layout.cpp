@@ -2,6 +2,8 @@
 
 #include "look/places.h"
 #include "look/theme.h"
+#include "pages/camera_page.h"
+#include "pages/recorders/recorder_page.h"
 #include "shell/backdrop.h"
 #include "shell/frame_map.h"
 
@@ -31,6 +33,16 @@ void Root::placePanes()
     for (const Block block : allBlocks) {
         onFrames(frame_map::intro(block), [this, block] { addIntro(*this, m_state.content, block); });
         productFrames = productFrames | frame_map::products(block);
+        for (const Entry& entry : entries()) {
+            if (!entry.hasPagesIn(block))
+                continue;
+            onFrames(frame_map::product(entry, block), [this, &entry, block] {
+                if (entry.kind() == Kind::Camera)
+                    add<CameraPage>(m_state, entry, block);
+                else
+                    addRecorderPage(*this, m_state, entry, block);
+            });
+        }
     }
 
     onFrames(productFrames, [this] {
