@@ -102,8 +102,14 @@ std::weak_ptr<const void> Node::life() const
 
 void Node::invalidate()
 {
-    if (m_stage && isShown())
-        m_stage->addDamage(toStage().mapRect(paintedExtent()));
+    if (!m_stage || !isShown())
+        return;
+    QRectF area = toStage().mapRect(paintedExtent());
+    for (const Node* above = m_parent; above; above = above->m_parent) {
+        if (above->m_clipsChildren)
+            area &= above->stageBox();
+    }
+    m_stage->addDamage(area);
 }
 
 void Node::adopt(std::unique_ptr<Node> child)

@@ -18,11 +18,6 @@ QString rasterFile(const QString& name)
     return ":/corvane/assets/" + name + ".webp";
 }
 
-QString vectorFile(const QString& name)
-{
-    return ":/corvane/art/svg/" + name + ".svg";
-}
-
 void finish(QImage& image, const PictureCache::Request& request)
 {
     if (!request.tint.isValid() && request.cornerRadius <= 0)
@@ -43,6 +38,11 @@ void finish(QImage& image, const PictureCache::Request& request)
 }
 
 } // namespace
+
+QString vectorFile(const QString& name)
+{
+    return ":/corvane/art/svg/" + name + ".svg";
+}
 
 PictureCache::PictureCache()
     : m_images(cacheBytes)

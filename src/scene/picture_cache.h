@@ -7,6 +7,9 @@
 
 namespace corvane {
 
+// Where the drawing of that name is embedded.
+QString vectorFile(const QString& name);
+
 // Decodes the embedded pictures when they are first drawn, and keeps them at the size they are drawn at.
 // A picture is named by its path under assets/ or art/svg/, without the ending: "products/cam1".
 class PictureCache {

@@ -97,6 +97,7 @@ void Root::startUp()
 void Root::introFrame()
 {
     stop();
+    clip_skus->setVisible(true);
     clp_langue->setVisible(true);
     registerTileButtons();
 }
@@ -160,6 +161,8 @@ void Root::flag(Langue langue)
     reset_null();
     m_state.langue = langue;
     clip_selection->setGlossaryCaption(m_state.caption(block, "txt_btn_glos"));
+    clp_fov->setCaption(m_state.caption(block, "txt_btn_fov"));
+    clip_skus->setCaption(m_state.caption(block, "txt_btn_list"));
 }
 
 } // namespace corvane

@@ -5,6 +5,7 @@
 #include "filter/feature_filter.h"
 #include "shell/language_picker.h"
 #include "shell/preloader.h"
+#include "tools/tool_panel.h"
 
 namespace corvane {
 
@@ -43,6 +44,8 @@ private:
 
     Ref<Preloader> preLoader_mc;
     Ref<SelectionScreen> clip_selection;
+    Ref<ToolPanel> clp_fov;
+    Ref<ToolPanel> clip_skus;
     Ref<LanguagePicker> clp_langue;
     Ref<Text> txt_ref;
     // The home button of the current block.

@@ -1,11 +1,14 @@
 #include "shell/root.h"
 
+#include "about/about_clip.h"
 #include "look/places.h"
 #include "look/theme.h"
 #include "pages/camera_page.h"
 #include "pages/recorders/recorder_page.h"
 #include "shell/backdrop.h"
 #include "shell/frame_map.h"
+#include "tools/fov_panel.h"
+#include "tools/sku_panel.h"
 
 namespace corvane {
 
@@ -56,11 +59,15 @@ void Root::placeSelection()
     m_filter.placeBars(*this);
     clip_selection = addNamed<SelectionScreen>("clip_selection", m_state, m_filter);
     m_filter.setSelectionScreen(*clip_selection);
+    clp_fov = clip_selection->addNamed<FovPanel>("clp_fov", m_state);
+    clip_skus = clip_selection->addNamed<SkuPanel>(
+        "clip_skus", SkuList::Neighbours{m_state, *this, *clip_selection, m_filter});
 }
 
 void Root::placeTopBarControls()
 {
     for (const Block block : allBlocks) {
+        onFrames(frame_map::intro(block), [this, block] { add<AboutClip>(m_state, block); });
         onFrames(frame_map::products(block), [this, block] {
             btn_home =
                 addNamed<PushButton>(block == Block::English ? "btn_home" : "btn_home_" + pageSuffix(block),

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "about/about_table.h"
+#include "about/version_file.h"
+#include "catalogue/shared_state.h"
+#include "look/sheet.h"
+
+namespace corvane {
+
+// The About button of one language's intro, with the About page, the update page and the version check.
+class AboutClip final : public Clip {
+public:
+    AboutClip(SharedState& state, Block block);
+
+private:
+    static constexpr int idleFrame = 1;
+    static constexpr int aboutFrame = 10;
+    static constexpr int updateFrame = 11;
+
+    // Layout
+    void layOut();
+    Sheet& addPage(const QString& titleKey);
+    void layOutAboutPage();
+    void layOutLinks(Sheet& page);
+    void layOutUpdatePage();
+    QString word(const QString& key) const;
+
+    // Scripts
+    void frame1();
+    void frame10();
+    void frame11();
+    void enterPage();
+    void wireLinks();
+    void about_win();
+    void Download_new();
+
+    // The version check
+    void startCheck();
+    void xmlLoaded();
+    bool offersUpdate() const;
+
+    SharedState& m_state;
+    Block m_block;
+    const AboutVariant& m_variant;
+
+    Ref<Button> btn_about;
+    Ref<Button> btn_about_close;
+    Ref<Button> btn_about_close2;
+    Ref<Button> btn_about_close3;
+    Ref<Button> btn_terms;
+    Ref<Button> btn_privacy;
+    Ref<Button> btn_corvane;
+    Ref<Button> btn_web;
+    Ref<Button> btn_download_new;
+    Ref<Text> txt_instal;
+    Ref<Text> txt_current;
+    Ref<Text> txt_nouveau;
+    Ref<Text> txt_url_web;
+    Clip* clp_update = nullptr;
+
+    bool isWindows = false;
+    VersionFile verXML;
+    int m_latestRequest = 0;
+    // Empty until the latest request completes.
+    QByteArray m_latestResponse;
+};
+
+} // namespace corvane

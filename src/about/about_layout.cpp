@@ -1,0 +1,142 @@
+#include "about/about_clip.h"
+
+#include "catalogue/hosts.h"
+#include "look/grid.h"
+#include "look/places.h"
+#include "look/theme.h"
+
+namespace corvane {
+
+namespace {
+
+// A card that leaves for the browser: an icon, a title, and a line that says where it leads.
+class LinkCard final : public Button {
+public:
+    LinkCard(const QRectF& box, const QString& icon, const QString& title, const QString& address)
+        : Button(box)
+    {
+        const double middle = height() / 2;
+        const QRectF disc(16, middle - 24, 48, 48);
+        add<Shape>(rect(),
+                   ShapeStyle{.fill = theme::white, .edge = theme::controlEdge, .radius = theme::radius});
+        add<Shape>(disc, ShapeStyle{.fill = theme::ground, .radius = 24});
+        add<Picture>(inset(disc, 12), icon, theme::red);
+        add<Text>(QRectF(78, middle - 22, width() - 120, 22), title, theme::label.middle().shrinking());
+        m_address = &add<Text>(QRectF(78, middle + 2, width() - 120, 20), address, theme::note.eliding());
+        add<Picture>(QRectF(width() - 36, middle - 9, 18, 18), "icons/external", theme::muted);
+    }
+
+    Text& address() const { return *m_address; }
+
+private:
+    Text* m_address = nullptr;
+};
+
+} // namespace
+
+void AboutClip::layOut()
+{
+    onFrames(idleFrame, [this] {
+        btn_about = addNamed<PushButton>(
+            "btn_about", places::aboutButton,
+            ButtonFace{.caption = word("button"), .icon = "icons/info", .look = ButtonLook::OnTopBar});
+    });
+    onFrames(aboutFrame, [this] { layOutAboutPage(); });
+    onFrames(updateFrame, [this] { layOutUpdatePage(); });
+
+    clp_update = &addNamed<Clip>("clp_update",
+                                 QRectF(places::aboutButton.topRight() + QPointF(-16, -5), QSizeF(22, 22)));
+    clp_update->add<Shape>(clp_update->rect(), ShapeStyle{.fill = theme::red, .radius = 11});
+    clp_update->add<Picture>(inset(clp_update->rect(), 4), "icons/download", theme::white);
+    clp_update->setVisible(false);
+}
+
+Sheet& AboutClip::addPage(const QString& titleKey)
+{
+    auto& page = add<Sheet>(places::pane, word(titleKey), "btn_about_close");
+    btn_about_close = page.closeButton();
+    return page;
+}
+
+void AboutClip::layOutAboutPage()
+{
+    btn_about_close2 = addNamed<PushButton>("btn_about_close2", places::aboutButton,
+                                            ButtonFace{.caption = word("button"), .icon = "icons/info"});
+    Sheet& page = addPage("title");
+
+    auto& banner = page.add<Clip>(QRectF(20, 68, 732, 260));
+    banner.add<Shape>(banner.rect(), ShapeStyle{.fill = theme::ink, .radius = theme::radius});
+    banner.add<Picture>(QRectF(32, 30, 168, 32), "brand/logo");
+    banner.add<Text>(QRectF(32, 80, 420, 32), word("product"),
+                     theme::title.coloured(theme::white).shrinking());
+    banner.add<Text>(QRectF(32, 118, 400, 66), word("summary"), theme::body.coloured(theme::mutedOnInk));
+    banner.add<Picture>(QRectF(464, 30, 236, 200), "products/cam3");
+    const Text& label = banner.add<Text>(QRectF(32, 202, 300, 28), word("installed"),
+                                         theme::label.coloured(theme::white).middle());
+    const QRectF chip(std::round(label.x() + label.textSize().width()) + 12, label.y(), 44, label.height());
+    banner.add<Shape>(chip, ShapeStyle{.fill = theme::edgeOnInk, .radius = 14});
+    txt_instal =
+        banner.addNamed<Text>("txt_instal", chip, QString(), theme::label.coloured(theme::white).centred());
+
+    layOutLinks(page);
+    page.add<Text>(QRectF(20, 548, 580, 44), word("smallPrint"), theme::small.middle());
+    btn_about_close3 =
+        page.addNamed<PushButton>("btn_about_close3", QRectF(612, 548, 140, theme::target),
+                                  ButtonFace{.caption = word("close"), .look = ButtonLook::Chosen});
+}
+
+void AboutClip::layOutLinks(Sheet& page)
+{
+    const Grid cards{.area = {20, 340, 732, 192}, .columns = 2, .rows = 2, .gap = 12};
+    const auto addLink = [&](int place, const QString& name, const QString& icon, const QString& key,
+                             const QString& host) -> LinkCard& {
+        return page.addNamed<LinkCard>(name + m_variant.buttonSuffix, cards.cell(place), icon, word(key),
+                                       host);
+    };
+    btn_corvane = addLink(0, "btn_corvane", "icons/home", "maker", hosts::makerSite);
+    LinkCard& regional = addLink(1, "btn_web", "icons/globe", "regional", hosts::regionalSite);
+    btn_terms = addLink(2, "btn_terms", "icons/document", "terms", hosts::makerSite);
+    btn_privacy = addLink(3, "btn_privacy", "icons/lock", "privacy", hosts::makerSite);
+    btn_web = regional;
+    txt_url_web = regional.address();
+    if (m_block == Block::English)
+        txt_url_web->setName("txt_url_web");
+}
+
+void AboutClip::layOutUpdatePage()
+{
+    Sheet& page = addPage("updateTitle");
+
+    const Grid versions{.area = {20, 68, 732, 116}, .columns = 2, .gap = 56};
+    const auto addVersion = [&](int place, const QString& name, const QString& key, bool isNewest) -> Text& {
+        auto& card = page.add<Clip>(versions.cell(place));
+        card.add<Shape>(card.rect(),
+                        ShapeStyle{.fill = isNewest ? theme::ink : theme::wash, .radius = theme::radius});
+        card.add<Text>(QRectF(24, 20, card.width() - 48, 22), word(key),
+                       theme::body.coloured(isNewest ? theme::mutedOnInk : theme::muted));
+        return card.addNamed<Text>(name, QRectF(24, 48, card.width() - 48, 48), QString(),
+                                   theme::display.coloured(isNewest ? theme::white : theme::ink).eliding());
+    };
+    txt_instal = addVersion(0, "txt_instal", "installed", false);
+    txt_current = addVersion(1, "txt_current", "newest", true);
+    page.add<Picture>(QRectF(versions.area.center() - QPointF(14, 14), QSizeF(28, 28)), "icons/arrow_right",
+                      theme::red);
+
+    const QRectF news(20, 196, 732, 336);
+    page.add<Shape>(news, ShapeStyle{.edge = theme::edge, .radius = theme::radius});
+    page.add<Text>(QRectF(44, 218, 684, 20), word("whatsNew").toUpper(), theme::eyebrow);
+    txt_nouveau =
+        page.addNamed<Text>("txt_nouveau", news.adjusted(24, 52, -24, -20), QString(), theme::lead.eliding());
+
+    page.add<Text>(QRectF(20, 548, 470, 44), word("downloadNote"), theme::small.middle());
+    btn_download_new = page.addNamed<PushButton>(
+        "btn_download_new", QRectF(502, 548, 250, theme::target),
+        ButtonFace{.caption = word("download"), .icon = "icons/download", .look = ButtonLook::Action});
+}
+
+QString AboutClip::word(const QString& key) const
+{
+    return m_state.content.text(m_block, "about." + key);
+}
+
+} // namespace corvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tools/fov_sheet.h"
+#include "tools/tool_panel.h"
+
+#include <optional>
+
+namespace corvane {
+
+// The field-of-view calculator, which opens over the pane. It is English in every language.
+class FovPanel final : public ToolPanel {
+public:
+    explicit FovPanel(SharedState& state);
+
+private:
+    void layOutSheet();
+
+    void frame1();
+    void frame2();
+    void Open_fov();
+    void Close_fov();
+    void onEnterFrame2();
+    void onEnterFrame3();
+    void click_units(const Unit& unit);
+    void click_size(int sensor);
+    void click_ppm(int value);
+
+    void chooseResolution(const Resolution& resolution);
+    void recompute();
+    void calcul_largeur();
+    void calcul_angle();
+    void calcul_ppm();
+    void clip_car();
+
+    FieldOfView m_view;
+    std::optional<FovSheet> m_sheet;
+};
+
+} // namespace corvane

@@ -1,0 +1,251 @@
+#include "tools/fov_sheet.h"
+
+#include "look/grid.h"
+#include "look/segment_radio.h"
+#include "look/sheet.h"
+#include "look/theme.h"
+#include "scene/path_shape.h"
+#include "tools/angle_fan.h"
+#include "tools/picture_clip.h"
+
+namespace corvane {
+
+namespace {
+
+// From the pane's units to the panel's.
+constexpr QRectF at(double x, double y, double width, double height)
+{
+    return {x - FovSheet::indent, y, width, height};
+}
+
+constexpr QRectF sceneCard = at(20, 244, 584, 248);
+constexpr QRectF angleCards = at(612, 244, 140, 248);
+constexpr QRectF densityCard = at(20, 500, 732, 92);
+
+struct Outline {
+    const Aspect* aspect;
+    const char* name;
+    QSizeF size;
+    double heightTextX;
+    double picturesX;
+
+    QRectF box() const
+    {
+        return {QPointF(heightTextX - 14 - size.width(), sceneCard.center().y() + 13 - size.height() / 2),
+                size};
+    }
+};
+
+constexpr std::array<Outline, 3> outlines{{
+    {&aspect43, "clp_ecran43", {264, 198}, 295, 395},
+    {&aspect169, "clp_ecran169", {274, 154}, 248, 350},
+    {&aspect32, "clp_ecran32", {297, 198}, 275, 375},
+}};
+
+TextStyle labelStyle()
+{
+    return theme::note.middle();
+}
+
+// A measuring line with a tick across each end.
+QPainterPath measure(QPointF from, QPointF to, QPointF tick)
+{
+    return lineThrough({{from - tick, from + tick, from, to, to - tick, to + tick}}, {.width = 1});
+}
+
+PictureClip::Sources picturesByDensity(const QString& stem)
+{
+    PictureClip::Sources sources;
+    for (const DensityClass& density : densityClasses())
+        sources[density.ppm2] = "calculator/" + stem + '_' + QString::number(density.number);
+    return sources;
+}
+
+// One lit bar for each class reached.
+Clip& addClassMeter(Clip& panel, const QRectF& box)
+{
+    static constexpr QColor amber{0xb8, 0x6e, 0x00};
+    static constexpr std::array colours{theme::red, amber, amber, theme::green, theme::green};
+    const Grid row{.area = {QPointF(), box.size()}, .columns = colours.size(), .gap = 4};
+    auto& meter = panel.addNamed<Clip>("clp_okko", box, row.columns);
+    std::vector<Shape*> bars;
+    for (int bar = 0; bar < row.columns; ++bar)
+        bars.push_back(&meter.add<Shape>(row.cell(bar), ShapeStyle{}));
+    meter.animate([bars](int reached) {
+        for (int bar = 0; bar < std::ssize(bars); ++bar)
+            bars[bar]->setStyle(
+                {.fill = bar < reached ? colours.at(reached - 1) : theme::controlEdge, .radius = 4});
+    });
+    meter.stop();
+    return meter;
+}
+
+} // namespace
+
+FovSheet::FovSheet(Clip& panel)
+    : m_panel(panel)
+{
+    layOutHead();
+    layOutSliders();
+    layOutChoices();
+    layOutScene();
+    layOutAngles();
+    layOutDensity();
+}
+
+void FovSheet::showAspect(const Aspect& aspect)
+{
+    for (const auto& [outlined, clip] : m_outlines)
+        clip->setVisible(outlined == &aspect);
+    const Outline& outline = *std::ranges::find(outlines, &aspect, &Outline::aspect);
+    const QRectF box = outline.box();
+    preview->fitTo(inset(box, 1));
+    m_overlay->setPosition(box.bottomLeft() + QPointF(6, -6 - m_overlay->height()));
+    larg_txt->setBox({box.x(), box.y() - 32, box.width(), 22});
+    haut_txt->setX(outline.heightTextX);
+    for (Node* picture : std::array<Node*, 3>{m_detailLabel, clp_face, clp_plate})
+        picture->setX(outline.picturesX);
+}
+
+void FovSheet::layOutHead()
+{
+    auto& sheet = m_panel.addNamed<Sheet>("clp_cache_4bt", places::pane.translated(-origin), "Field of view",
+                                          "btn_fov_close");
+    btn_fov_close = &sheet.closeButton();
+
+    const Grid row{.area = at(528, 12, 176, theme::target), .columns = 2};
+    m_panel.add<Shape>(row.area, theme::track);
+    radio_units_m = &m_panel.addNamed<SegmentRadio>("radio_units_m", row.cell(0), "units", 0, "Meters");
+    radio_units_f = &m_panel.addNamed<SegmentRadio>("radio_units_f", row.cell(1), "units", 1, "Feet");
+    radio_units_m->select();
+}
+
+void FovSheet::layOutSliders()
+{
+    const Grid labels{.area = at(20, 60, 732, 24), .columns = 2, .gap = 28};
+    const Grid rooms{.area = at(20, 80, 732, 56), .columns = 2, .gap = 28};
+    const TextStyle valueStyle = theme::heading.aligned(Qt::AlignRight | Qt::AlignVCenter);
+    addText({}, labels.cell(0), labelStyle(), "Distance");
+    addText("lab_foc_txt", labels.cell(1), labelStyle(), "Focal length");
+    dist_txt = addText("dist_txt", labels.cell(0), valueStyle);
+    foca_txt = addText("foca_txt", labels.cell(1), valueStyle);
+
+    // The knobs run to 60 m and 135 mm, and start at 10 m and 4 mm.
+    sld_dist = &m_panel.addNamed<Slider>("sld_dist", rooms.cell(0),
+                                         SliderModel{.className = "sliderD_fov_66",
+                                                     .knobName = "slider_d",
+                                                     .trackName = "sliderTrack_d",
+                                                     .handlerSuffix = "d",
+                                                     .travel = 59.5 * FieldOfView::distanceStep,
+                                                     .start = 9.5 * FieldOfView::distanceStep,
+                                                     .boundsTop = 1,
+                                                     .boundsHeight = 1});
+    sld_zoom = &m_panel.addNamed<Slider>("sld_zoom", rooms.cell(1),
+                                         SliderModel{.className = "sliderZ_fov_73",
+                                                     .knobName = "slider_z",
+                                                     .trackName = "sliderTrack_z",
+                                                     .handlerSuffix = "z",
+                                                     .travel = 133.5 * FieldOfView::focalStep,
+                                                     .start = 2.5 * FieldOfView::focalStep,
+                                                     .boundsHeight = 1});
+}
+
+void FovSheet::layOutChoices()
+{
+    const auto addRow = [this](const QString& label, double y, std::size_t count) {
+        const Grid row{.area = at(108, y, 644, theme::target), .columns = static_cast<int>(count)};
+        addText({}, at(20, y, 84, theme::target), labelStyle(), label);
+        m_panel.add<Shape>(row.area, theme::track);
+        return row;
+    };
+
+    const Grid resolutionRow = addRow("Resolution", 138, resolutions().size());
+    for (int index = 0; index < resolutionRow.columns; ++index) {
+        const Resolution& resolution = resolutions().at(index);
+        radio_ppm.push_back(&m_panel.addNamed<SegmentRadio>("radio_ppm" + QString::number(index + 1),
+                                                            resolutionRow.cell(index), "resolution",
+                                                            resolution.value, resolution.text));
+    }
+    radio_ppm.back()->select();
+
+    const Grid sensorRow = addRow("Sensor", 188, sensors.size());
+    QColor haze = theme::track.fill;
+    haze.setAlphaF(0.72F);
+    for (int sensor = 1; sensor <= sensorRow.columns; ++sensor) {
+        const QRectF cell = sensorRow.cell(sensor - 1);
+        radio_size.push_back(
+            &m_panel.addNamed<SegmentRadio>("radio_size" + QString::number(sensor == 4 ? 44 : sensor), cell,
+                                            "sensor", sensor, sensors.at(sensor - 1).format));
+        auto& cover = m_panel.addNamed<Clip>("cache_" + QString::number(sensor), cell);
+        cover.add<Shape>(inset(cover.rect(), 4), ShapeStyle{.fill = haze});
+        cache.push_back(&cover);
+    }
+}
+
+void FovSheet::layOutScene()
+{
+    m_panel.add<Shape>(sceneCard, theme::patch);
+    preview = &m_panel.add<ScenePreview>();
+    for (const Outline& outline : outlines) {
+        auto& clip = m_panel.addNamed<Clip>(outline.name, outline.box());
+        const QRectF edge = clip.rect();
+        clip.add<Shape>(edge, ShapeStyle{.edge = theme::ink, .radius = 3, .edgeWidth = 2});
+        clip.add<PathShape>(measure({0.5, -6.5}, {edge.right() - 0.5, -6.5}, {0, 3}), theme::muted);
+        clip.add<PathShape>(
+            measure({edge.right() + 6.5, 0.5}, edge.bottomRight() + QPointF(6.5, -0.5), {3, 0}),
+            theme::muted);
+        m_outlines[outline.aspect] = &clip;
+    }
+
+    const TextStyle overlayStyle = theme::small.coloured(theme::white).centred();
+    m_overlay = &m_panel.add<Clip>(QRectF(0, 0, 116, 22));
+    m_overlay->add<Shape>(m_overlay->rect(), ShapeStyle{.fill = {20, 24, 31, 190}, .radius = 5});
+    res_txt = &m_overlay->addNamed<Text>("res_txt", QRectF(3, 0, 78, 22), QString(), overlayStyle);
+    ratio_txt = &m_overlay->addNamed<Text>("ratio_txt", QRectF(81, 0, 32, 22), QString(), overlayStyle);
+
+    const double middle = outlines.front().box().center().y();
+    larg_txt = addText("larg_txt", {}, theme::heading.centred());
+    haut_txt = addText("haut_txt", {0, middle - 11, 96, 22}, theme::heading.middle());
+    m_detailLabel = addText({}, {0, middle - 105, 120, 22}, theme::note.centred(), "Detail");
+    clp_face = &m_panel.addNamed<PictureClip>(
+        "clp_face", QRectF(0, middle - 77, 120, 116), picturesByDensity("face"),
+        PictureStyle{.fit = Qt::KeepAspectRatioByExpanding, .radius = 6});
+    clp_plate = &m_panel.addNamed<PictureClip>("clp_plate", QRectF(0, middle + 45, 120, 32),
+                                               picturesByDensity("plate"));
+}
+
+void FovSheet::layOutAngles()
+{
+    const Grid cards{.area = angleCards, .rows = 2, .gap = theme::gap};
+    const auto addCard = [&](int index, const QString& label, char axis, AngleFan::View view) {
+        const QRectF card = cards.cell(index);
+        const QRectF head(card.x() + 10, card.y() + 6, card.width() - 20, 22);
+        m_panel.add<Shape>(card, theme::patch);
+        addText({}, head, theme::small.middle(), label);
+        return std::pair(
+            addText(QString("angle_txt") + axis, head,
+                    theme::heading.aligned(Qt::AlignRight | Qt::AlignVCenter)),
+            &m_panel.addNamed<AngleFan>(QString("clp_angle") + axis, card.adjusted(6, 32, -6, -6), view));
+    };
+    std::tie(angle_txtH, clp_angleH) = addCard(0, "Horizontal", 'H', AngleFan::View::FromAbove);
+    std::tie(angle_txtV, clp_angleV) = addCard(1, "Vertical", 'V', AngleFan::View::FromTheSide);
+}
+
+void FovSheet::layOutDensity()
+{
+    const double top = densityCard.y();
+    m_panel.add<Shape>(densityCard, theme::patch);
+    ppm_txt = addText("ppm_txt", at(36, top + 12, 140, 48), theme::display.middle());
+    lab_ppm_txt = addText("lab_ppm_txt", at(176, top + 32, 40, 20),
+                          theme::label.coloured(theme::muted).aligned(Qt::AlignRight), metres.densityLabel);
+    clp_okko = &addClassMeter(m_panel, at(36, top + 66, 180, 8));
+    lab_ppm_status = addText("lab_ppm_status", at(244, top + 13, 492, 22), theme::heading);
+    txt_ppm = addText("txt_ppm", at(244, top + 38, 492, 42), theme::note);
+}
+
+Text* FovSheet::addText(const QString& name, const QRectF& box, const TextStyle& style, const QString& text)
+{
+    return &m_panel.addNamed<Text>(name, box, text, style);
+}
+
+} // namespace corvane
