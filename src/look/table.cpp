@@ -28,20 +28,39 @@ TextStyle cellStyle(qsizetype column)
         .shrinking();
 }
 
+// The room for a column's longest text or, if it is wrapped, for its longest word.
+double widest(const TextTable& table, qsizetype column, bool wrapped)
+{
+    const auto widthOf = [wrapped](const QString& text, const TextStyle& style) {
+        double width = 0;
+        for (const QString& piece : wrapped ? text.split(' ') : QStringList{text})
+            width = std::max(width, Text::measure(piece, style).width());
+        return width;
+    };
+    double width = widthOf(table.headings[column], headingStyle());
+    for (const QStringList& row : table.rows)
+        width = std::max(width, widthOf(row.value(column), cellStyle(column)));
+    return std::ceil(width) + 2 * padding;
+}
+
 std::vector<double> columnWidths(const TextTable& table, double room)
 {
     std::vector<double> widths;
-    for (qsizetype column = 0; column < table.headings.size(); ++column) {
-        double widest = Text::measure(table.headings[column], headingStyle()).width();
-        for (const QStringList& row : table.rows)
-            widest = std::max(widest, Text::measure(row.value(column), cellStyle(column)).width());
-        widths.push_back(std::ceil(widest) + 2 * padding);
-    }
+    for (qsizetype column = 0; column < table.headings.size(); ++column)
+        widths.push_back(widest(table, column, false));
 
     const auto total = [&] { return std::accumulate(widths.begin(), widths.end(), 0.0); };
-    // Too much: the widest columns give way, and wrap.
-    while (total() > room)
-        *std::ranges::max_element(widths) -= 1;
+    // Too much: the columns that are furthest from their longest word give way, and wrap.
+    if (total() > room) {
+        std::vector<double> slack;
+        for (qsizetype column = 0; column < table.headings.size(); ++column)
+            slack.push_back(widths[column] - widest(table, column, true));
+        while (total() > room) {
+            const auto most = std::ranges::max_element(slack);
+            *most -= 1;
+            widths[most - slack.begin()] -= 1;
+        }
+    }
     const double spare = std::floor((room - total()) / static_cast<double>(widths.size()));
     for (double& width : widths)
         width += spare;

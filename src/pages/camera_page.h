@@ -21,6 +21,7 @@ private:
 
     void layOut();
     void placeDescription();
+    void placeFeatures();
     void placeOrdering();
     void placeAccessories();
     void placeDemoButtons();

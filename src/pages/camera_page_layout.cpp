@@ -16,7 +16,10 @@ namespace {
 
 constexpr QRectF demoRow{24, 508, 724, theme::target};
 constexpr QRectF descriptionBox{24, 156, 408, 336};
-constexpr QRectF featuresBox{24, 156, 724, 344};
+constexpr QRectF featuresBox{24, 156, 540, 338};
+// The feature list and the ordering table need more width than the description.
+constexpr QRectF narrowPicture{508, 156, 240, 340};
+constexpr QRectF besideNarrowPicture{24, 156, 468, 400};
 constexpr QRectF comparisonButton{216, 564, 220, 48};
 
 std::vector<FeatureLine> orderingNotes(const Content& content, const Entry& entry, Block block)
@@ -61,10 +64,10 @@ ProductPage::Outline CameraPage::outline(const Content& content, const Entry& en
 void CameraPage::layOut()
 {
     const Frames demoTabs{Description, Features};
+    onFrames({Features, Ordering}, [this] { placePicture(narrowPicture); });
+    onFrames(Description | Frames{Dimensions, Last}, [this] { placePicture(page_places::picture); });
     onFrames(Description, [this] { placeDescription(); });
-    onFrames(Features, [this] {
-        addFeatureList(*this, featuresBox, cameraFeatures(m_state.content, m_entry, m_block));
-    });
+    onFrames(Features, [this] { placeFeatures(); });
     onFrames(Ordering, [this] { placeOrdering(); });
     onFrames(Dimensions, [this] { addDimensions(*this, m_state, m_entry, m_block, places::tabContent); });
     onFrames(Last, [this] { placeAccessories(); });
@@ -92,9 +95,14 @@ void CameraPage::placeDescription()
         addSpinView(*this, m_state, m_entry, m_block, page_places::picture);
 }
 
+void CameraPage::placeFeatures()
+{
+    addFeatureRows(*this, featuresBox, cameraFeatures(m_state.content, m_entry, m_block));
+}
+
 void CameraPage::placeOrdering()
 {
-    addOrdering(*this, pictureOpacity() == 1 ? page_places::besidePicture : places::tabContent,
+    addOrdering(*this, pictureOpacity() > 0 ? besideNarrowPicture : places::tabContent,
                 cameraOrdering(m_state.content, m_entry, m_block),
                 orderingNotes(m_state.content, m_entry, m_block));
 }

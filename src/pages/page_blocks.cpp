@@ -28,13 +28,17 @@ void addKeyFigure(Node& page, const QRectF& box, const KeyFigure& figure)
     page.add<Text>(words.adjusted(0, 19, 0, 0), figure.value, theme::figure.middle().shrinking());
 }
 
+void addFeatureIcon(Node& page, const QRectF& patch, const QString& icon)
+{
+    const bool plain = icon.startsWith("icons/");
+    page.add<Shape>(patch, theme::patch);
+    page.add<Picture>(inset(patch, std::round(patch.width() * (plain ? 0.22 : 0.13))), icon,
+                      plain ? theme::ink : QColor());
+}
+
 void addFeature(Node& page, const QRectF& box, const FeatureLine& feature)
 {
-    const QRectF patch(box.topLeft(), QSizeF(iconPatch, iconPatch));
-    const bool plainIcon = feature.icon.startsWith("icons/");
-    page.add<Shape>(patch, theme::patch);
-    page.add<Picture>(inset(patch, plainIcon ? 10 : 6), feature.icon, plainIcon ? theme::ink : QColor());
-
+    addFeatureIcon(page, {box.topLeft(), QSizeF(iconPatch, iconPatch)}, feature.icon);
     const QRectF words = box.adjusted(featureIndent, 0, 0, 0);
     page.add<Text>(QRectF(words.topLeft(), QSizeF(words.width(), featureTitleHeight)), feature.title,
                    theme::label.middle().shrinking());
@@ -61,6 +65,20 @@ void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine
     const Grid grid{.area = box.adjusted(0, 8, 0, 0), .columns = columns, .rows = rows};
     for (int index = 0; const FeatureLine& feature : features)
         addFeature(page, grid.cell(index++).adjusted(0, 0, -16, 0), feature);
+}
+
+void addFeatureRows(Node& page, const QRectF& box, const std::vector<FeatureLine>& features)
+{
+    constexpr double height = 36;
+    constexpr double indent = height + 12;
+    const double pitch = (box.height() - height) / std::max(1.0, static_cast<double>(features.size()) - 1);
+    for (int index = 0; const FeatureLine& feature : features) {
+        const double top = box.y() + std::round(pitch * index++);
+        const QRectF line(box.x() + indent, top, box.width() - indent, height / 2);
+        addFeatureIcon(page, {box.x(), top, height, height}, feature.icon);
+        page.add<Text>(line, feature.title, theme::label.middle());
+        page.add<Text>(line.translated(0, height / 2), feature.text, theme::small.middle());
+    }
 }
 
 void addOrdering(Node& page, const QRectF& box, const TextTable& table, const std::vector<FeatureLine>& notes)

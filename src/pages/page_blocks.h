@@ -23,6 +23,8 @@ void addDescription(Node& page, const QRectF& box, const QString& prose,
                     const std::vector<KeyFigure>& figures);
 // Each feature's icon, title and text, in columns that read along the rows.
 void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine>& features, int columns = 2);
+// The same in one close column, for features whose texts take a single line.
+void addFeatureRows(Node& page, const QRectF& box, const std::vector<FeatureLine>& features);
 // The table, and in the room that it leaves as many of the notes as fit.
 void addOrdering(Node& page, const QRectF& box, const TextTable& table,
                  const std::vector<FeatureLine>& notes);

@@ -17,7 +17,7 @@ ProductPage::ProductPage(SharedState& state, const Entry& entry, Block block, co
     addHeader(outline.title);
     m_tabs = add<TabRow>(QRectF(24, 96, 724, theme::target), TabRow::Look::Underlined, outline.tabs);
     m_picture = addNamed<Clip>(outline.pictureName, page_places::picture);
-    m_picture->add<Picture>(m_picture->rect(), entry.picture());
+    m_artwork = m_picture->add<Picture>(m_picture->rect(), entry.picture());
     add<Text>(QRectF(24, 660, 724, 40), state.content.text(block, "pages.smallPrint"), theme::small.middle());
     animate([this](int tab) { m_tabs->mark(tab); });
 }
@@ -27,6 +27,12 @@ void ProductPage::addHeader(const QString& title)
     add<Picture>(QRectF(24, 16, 92, 66), m_entry.picture());
     add<Text>(QRectF(132, 18, 408, 20), familyInfo(m_entry.family).title.toUpper(), theme::eyebrow);
     add<Text>(QRectF(132, 37, 408, 36), title, theme::title.middle().shrinking());
+}
+
+void ProductPage::placePicture(const QRectF& box)
+{
+    m_picture->setBox(box);
+    m_artwork->setBox(m_picture->rect());
 }
 
 void ProductPage::wireTabs(const QStringList& handlerNames)

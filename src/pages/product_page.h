@@ -30,6 +30,8 @@ protected:
     // Adds a button that leaves for the browser. Its caption, once written, is in the field of that name.
     PushButton& addLinkButton(const QString& name, const QRectF& box, const QString& captionName,
                               ButtonLook look = ButtonLook::Action);
+    // Moves the picture, at whatever size fits the box.
+    void placePicture(const QRectF& box);
     QString caption(const QString& base) const { return m_state.caption(m_block, base); }
 
     SharedState& m_state;
@@ -41,6 +43,8 @@ protected:
 
 private:
     void addHeader(const QString& title);
+
+    Ref<Picture> m_artwork;
 };
 
 } // namespace corvane
