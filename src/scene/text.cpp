@@ -24,6 +24,17 @@ double lineStep(const TextStyle& style)
     return std::round(style.size * style.lineHeight);
 }
 
+// Unicode would let a line break inside "H.265" or "2.7–13.5". A word joiner forbids it.
+void keepFiguresWhole(QString& text)
+{
+    constexpr QChar wordJoiner(0x2060);
+    for (qsizetype at = text.size() - 1; at > 1; --at) {
+        const bool followsJoint = text[at - 1] == u'–' || (text[at - 1] == u'.' && text[at - 2].isLetter());
+        if (followsJoint && text[at].isDigit())
+            text.insert(at, wordJoiner);
+    }
+}
+
 // Breaks the text into lines, at most as many as given, and returns the room they take.
 QSizeF breakLines(QTextLayout& lines, const TextStyle& style, double width, int mostLines)
 {
@@ -128,6 +139,8 @@ Text::Layout Text::layOut(QString text, const TextStyle& style, QSizeF box)
     if (text.isEmpty())
         return {.size = {0, 0}, .box = box};
     text.replace('\n', QChar::LineSeparator);
+    if (style.overflow != Overflow::Elide)
+        keepFiguresWhole(text);
     QTextLayout lines(style.overflow == Overflow::Elide ? elided(text, style, box) : text, style.font());
     const QSizeF size = breakLines(lines, style, box.width(), std::numeric_limits<int>::max());
     if (style.overflow == Overflow::Shrink && !fitsIn(size, box) && style.size > smallestReadableSize)
