@@ -1,0 +1,167 @@
+#include "catalogue/hosts.h"
+#include "testing.h"
+
+namespace corvane {
+namespace {
+
+constexpr auto english = "clip_about_en_250";
+
+QString https(const char* host, const QString& path)
+{
+    return QString("https://") + host + path;
+}
+
+QByteArray versionFile(const QByteArray& version, const QByteArray& more = {})
+{
+    return "<release>" + more + "<ver_current>" + version + "</ver_current></release>";
+}
+
+class AboutTest : public AppTest {
+protected:
+    AboutTest() { restartOn("Windows 11 Version 22H2"); }
+
+    void restartOn(const QString& systemName)
+    {
+        app.system.systemName = systemName;
+        app.restart();
+        app.tick();
+    }
+
+    void expectOffer(bool isOffered)
+    {
+        EXPECT_EQ(app.isShown("clp_update"), isOffered);
+        app.tap("btn_about");
+        EXPECT_EQ(app.frame(english), isOffered ? 11 : 10);
+    }
+};
+
+TEST_F(AboutTest, EachLanguageHasItsOwnPagesAndLinks)
+{
+    struct Variant {
+        Langue langue;
+        QString clip;
+        QString buttonSuffix;
+        QString privacy;
+        QString regional;
+        QString news;
+    };
+    for (const Variant& variant : std::vector<Variant>{
+             {Langue::French, "clip_about_fr_627", "_en", "/ps-french", "/fr", "Neuf"},
+             {Langue::UkEnglish, english, "_en", "", "/uk", "New"},
+             {Langue::Dutch, "clip_about_nl2_739", "_nl", "/ps-dutch", "/nl", "Nieuw"},
+             {Langue::Italian, "clip_about_it_839", "", "/ps-italian", "/it", "Nuovo"},
+             {Langue::Spanish, "clip_about_es_937", "_en", "/ps-spanish", "/es", ""},
+             {Langue::UsEnglish, english, "_en", "", "/", "New"},
+         }) {
+        SCOPED_TRACE(variant.regional);
+        app.chooseLanguage(variant.langue);
+        app.settle();
+        EXPECT_EQ(app.http.pending.back().address.toString(),
+                  https(hosts::documentServer, "/multimedia/cameras_nvrs/cameras_nvrs_version.xml"));
+        app.reply(versionFile("12.0", "<ver_new_en>New</ver_new_en><ver_new_fr>Neuf</ver_new_fr>"
+                                      "<ver_new_nl>Nieuw</ver_new_nl><ver_new_it>Nuovo</ver_new_it>"));
+        EXPECT_THAT(app.audit(), IsEmpty());
+
+        app.tap(variant.clip + "/btn_about");
+        EXPECT_EQ(app.text("txt_current"), "12.0");
+        EXPECT_EQ(app.text("txt_nouveau"), variant.news);
+        EXPECT_THAT(app.audit(), IsEmpty());
+
+        app.tap("btn_download_new");
+        for (const char* link : {"btn_terms", "btn_privacy", "btn_corvane", "btn_web"})
+            app.tap(link + variant.buttonSuffix);
+        EXPECT_THAT(app.takeOpened(),
+                    ElementsAre(https(hosts::documentServer, "/multimedia/cameras_nvrs/cameras_nvrs_exe.zip"),
+                                https(hosts::makerSite, "/terms-conditions"),
+                                https(hosts::makerSite, "/privacy-statement" + variant.privacy),
+                                https(hosts::makerSite, "/"), https(hosts::regionalSite, variant.regional)));
+        EXPECT_EQ(app.text("txt_instal"), "11");
+        if (variant.clip == english) {
+            EXPECT_EQ(app.text("txt_url_web").endsWith("/uk"), variant.langue == Langue::UkEnglish);
+        }
+        EXPECT_THAT(app.audit(), IsEmpty());
+    }
+}
+
+TEST_F(AboutTest, TheUpdatePageClosesToTheAboutPageAndThatRestartsTheCheck)
+{
+    for (const char* close : {"btn_about_close", "btn_about_close2", "btn_about_close3"}) {
+        app.reply(versionFile("12"));
+        expectOffer(true);
+        app.tap("btn_about_close");
+        EXPECT_EQ(app.frame(english), 10);
+        EXPECT_FALSE(app.isShown("logo_cvn"));
+        app.tap(close);
+        EXPECT_TRUE(app.isShown("logo_cvn"));
+    }
+    expectOffer(false);
+}
+
+TEST_F(AboutTest, OnlyWindowsIsOfferedAnUpdate)
+{
+    for (const char* name : {"Linux", "windows", "Not Windows"}) {
+        restartOn(name);
+        app.reply(versionFile("12"));
+        expectOffer(false);
+    }
+}
+
+TEST_F(AboutTest, OnlyASoundFileWithANewerNumberOffersAnUpdate)
+{
+    QByteArray laughs = "<!DOCTYPE release [<!ENTITY e0 ''>";
+    for (int level = 1; level < 12; ++level)
+        laughs += "<!ENTITY e" + QByteArray::number(level) + " '"
+                  + ("&e" + QByteArray::number(level - 1) + ';').repeated(10) + "'>";
+    laughs += "]>";
+
+    for (const auto& [body, isOffered] : std::vector<std::pair<QByteArray, bool>>{
+             {versionFile("\n 11.5 "), true},
+             {versionFile("<![CDATA[12]]>", "<other><ver_current>3</ver_current></other>"), true},
+             {versionFile("11"), false},
+             {versionFile(""), false},
+             {versionFile("12 beta"), false},
+             {versionFile("inf"), false},
+             {"<release><old><ver_current>12</ver_current></old></release>", false},
+             {"", false},
+             {versionFile("12").chopped(4), false},
+             {versionFile("12") + "<more/>", false},
+             {versionFile("12", QByteArray("<a>").repeated(50'000)), false},
+             {laughs + versionFile("12", "<ver_new_en>&e11;</ver_new_en>"), false},
+         }) {
+        SCOPED_TRACE(body.left(80).toStdString());
+        restartOn("Windows");
+        app.reply(body);
+        expectOffer(isOffered);
+    }
+}
+
+TEST_F(AboutTest, OnlyTheLatestRequestCounts)
+{
+    app.tap("btn_about");
+    app.tap("btn_about_close");
+    app.http.pending.front().completion(versionFile("12"));
+    expectOffer(false);
+
+    app.reply(versionFile("12"));
+    EXPECT_TRUE(app.isShown("clp_update")) << "the badge comes up over an open page too";
+}
+
+TEST_F(AboutTest, AReplyToAClipThatHasGoneChangesNothing)
+{
+    app.openPage("cam2");
+    app.goHome();
+    app.http.pending.front().completion(versionFile("12"));
+    expectOffer(false);
+}
+
+TEST_F(AboutTest, LongTextsStayPlainAndInsideThePage)
+{
+    app.reply(versionFile(QByteArray("9").repeated(200),
+                          "<ver_new_en>&lt;b>Bold" + QByteArray("word ").repeated(40'000) + "</ver_new_en>"));
+    app.tap("btn_about");
+    EXPECT_TRUE(app.text("txt_nouveau").startsWith("<b>Bold"));
+    EXPECT_THAT(app.audit(), IsEmpty());
+}
+
+} // namespace
+} // namespace corvane
