@@ -12,14 +12,14 @@ public:
     Sheet(const QRectF& box, const QString& title, const QString& closeButtonName);
 
     Text& title() const { return m_title; }
-    Button& closeButton() const { return m_closeButton; }
+    PushButton& closeButton() const { return m_closeButton; }
     // The room under the head, in the sheet's own units.
     QRectF body() const;
 
 private:
     Shape& m_card;
     Text& m_title;
-    Button& m_closeButton;
+    PushButton& m_closeButton;
 };
 
 } // namespace corvane

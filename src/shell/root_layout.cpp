@@ -5,6 +5,8 @@
 #include "look/theme.h"
 #include "pages/camera_page.h"
 #include "pages/recorders/recorder_page.h"
+#include "popups/onvif_logos.h"
+#include "popups/onvif_panel.h"
 #include "shell/backdrop.h"
 #include "shell/frame_map.h"
 #include "tools/fov_panel.h"
@@ -49,8 +51,8 @@ void Root::placePanes()
     }
 
     onFrames(productFrames, [this] {
-        m_state.clp_onvif_logos = addNamed<Clip>("clp_onvif_logos", places::onvifLogos, 8);
-        m_state.clp_onvif = addNamed<Clip>("clp_onvif", places::onvifBadge);
+        m_state.clp_onvif_logos = addNamed<OnvifLogos>("clp_onvif_logos", places::onvifLogos);
+        m_state.clp_onvif = addNamed<OnvifPanel>("clp_onvif", places::onvifBadge, m_state);
     });
 }
 
