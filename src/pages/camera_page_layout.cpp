@@ -10,6 +10,8 @@
 #include "popups/dimensions_view.h"
 #include "popups/spin_view.h"
 
+#include <ranges>
+
 namespace corvane {
 
 namespace {
@@ -159,7 +161,9 @@ void CameraPage::placeViewerButton()
 
 void CameraPage::placePopups()
 {
-    for (DemoControls& controls : m_demos) {
+    // Last first: the Spanish all-in-one pop-up shows the ONVIF overlays as it starts, and the pop-ups that
+    // start after it hide them again, as an analog page wants.
+    for (DemoControls& controls : m_demos | std::views::reverse) {
         controls.popup = addFeaturePopup(*this, m_state, controls.demo, m_entry, m_block);
         controls.popup->setName(m_record.popupName(controls.demo));
     }

@@ -57,10 +57,10 @@ void AnalyticsPages::layOutTab(int tab)
     const QRectF column(QPointF(picture.right() + 20, picture.top()), rect().bottomRight());
 
     artwork::addPhoto(*this, picture, QString("analytics_") + function.key);
-    double top = artwork::addParagraph(*this, column.topLeft(), column.width(), words("title"), theme::heading);
-    top = artwork::addParagraph(*this, {column.left(), top + 6}, column.width(), words("text"),
-                                theme::body.sized(14));
-    artwork::addPoints(*this, {column.left(), top + 12}, column.width(), words.list("points"));
+    double top =
+        artwork::addParagraph(*this, column.topLeft(), column.width(), words("title"), theme::heading);
+    top = artwork::addParagraph(*this, {column.left(), top + 6}, column.width(), words("text"), theme::body);
+    artwork::addPoints(*this, {column.left(), top + 16}, column.width(), words.list("points"));
     m_documentButton = addNamed<PushButton>(
         function.button, column.adjusted(0, column.height() - theme::target, 0, 0),
         ButtonFace::link(function.datasheet ? m_state.caption(words.block, "datasheet") : words("link"),
@@ -81,7 +81,8 @@ void AnalyticsPages::tabFrame(int tab)
 
 void AnalyticsPages::openTable() const
 {
-    m_state.open(webAddress(Scheme::Https, hosts::publishingService, QString("/view/") + hosts::publicationId));
+    m_state.open(
+        webAddress(Scheme::Https, hosts::publishingService, QString("/view/") + hosts::publicationId));
 }
 
 void AnalyticsPages::openDatasheet(const QString& name) const
@@ -91,7 +92,8 @@ void AnalyticsPages::openDatasheet(const QString& name) const
         return;
     // These datasheets have no Dutch edition.
     const Langue edition = language == Langue::Dutch ? Langue::UkEnglish : *language;
-    m_state.open(documentAddress(language == Langue::UkEnglish ? Scheme::Https : Scheme::Http, edition, name));
+    m_state.open(
+        documentAddress(language == Langue::UkEnglish ? Scheme::Https : Scheme::Http, edition, name));
 }
 
 } // namespace corvane

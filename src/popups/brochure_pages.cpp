@@ -34,7 +34,8 @@ QString sitePath(Langue language)
 {
     if (language == Langue::UkEnglish)
         return "/uk";
-    return PerBlock<const char*>{.en = "/", .fr = "/", .nl = "/nl", .it = "/it", .es = "/"}[blockOf(language)];
+    return PerBlock<const char*>{
+        .en = "/", .fr = "/", .nl = "/nl", .it = "/it", .es = "/"}[blockOf(language)];
 }
 
 } // namespace
@@ -89,7 +90,8 @@ void BrochurePages::layOutFoot()
 
     add<Picture>(QRectF(344, top + 11, 22, 22), "icons/swipe", theme::muted);
     add<Text>(QRectF(372, top, 160, theme::target), m_words("swipe"), theme::small.middle());
-    auto& number = add<Text>(QRectF(width() - 116, top, 72, theme::target), QString(), theme::label.centred());
+    auto& number =
+        add<Text>(QRectF(width() - 116, top, 72, theme::target), QString(), theme::label.centred());
     animate([this, &number](int page) { number.setText(QString("%1 / %2").arg(page).arg(frameCount())); });
 }
 

@@ -119,8 +119,9 @@ private:
 void addComparisonPanel(Node& page, SharedState& state, const Entry& entry, Block block,
                         const QRectF& buttonBox)
 {
-    const auto member = std::ranges::find_if(
-        members, [&](const Member& row) { return entry.key == row.entry && row.block.value_or(block) == block; });
+    const auto member = std::ranges::find_if(members, [&](const Member& row) {
+        return entry.key == row.entry && row.block.value_or(block) == block;
+    });
     if (member != members.end())
         page.add<ComparisonPanel>(state, *member, entry, block, buttonBox);
 }

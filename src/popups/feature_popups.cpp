@@ -151,8 +151,8 @@ const Member& memberFor(const Content& content, Demo demo, const Entry& camera, 
 {
     return *std::ranges::find_if(members, [&](const Member& member) {
         return member.demo == demo && (!member.pvxOnly || camera.family == Family::Pvx)
-            && member.block.value_or(block) == block && (!member.software || setsFormatInMenu(camera))
-            && (member.megapixels == 0 || highestMegapixels(content, camera) <= member.megapixels);
+               && member.block.value_or(block) == block && (!member.software || setsFormatInMenu(camera))
+               && (member.megapixels == 0 || highestMegapixels(content, camera) <= member.megapixels);
     });
 }
 

@@ -13,7 +13,7 @@ namespace {
 struct Mark {
     const char* emblem;
     const char* name = "ONVIF";
-    const char* subject = "IP video";
+    const char* subject = "Corvane IP";
 };
 
 // No mark names a conformance profile: the datasheets do. The sixth stands on products that claim nothing.
@@ -23,7 +23,7 @@ constexpr std::array marks{
     Mark{.emblem = "icons/video"},
     Mark{.emblem = "icons/lens"},
     Mark{.emblem = "icons/screens"},
-    Mark{.emblem = "icons/video", .name = "Corvane", .subject = "Video"},
+    Mark{.emblem = "icons/video", .name = "Corvane", .subject = "CCTV"},
     Mark{.emblem = "icons/drive", .subject = "Nexalor"},
     Mark{.emblem = "icons/drive", .subject = "Vigilon"},
 };
@@ -35,10 +35,10 @@ OnvifLogos::OnvifLogos(const QRectF& box)
 {
     for (int frame = 1; const Mark& mark : marks) {
         onFrames(frame++, [this, &mark] {
-            add<Picture>(QRectF(4, 8, 28, 28), mark.emblem, theme::muted);
-            add<Text>(QRectF(38, 4, width() - 38, 19), mark.name,
+            add<Picture>(QRectF(2, 9, 26, 26), mark.emblem, theme::muted);
+            add<Text>(QRectF(34, 4, width() - 34, 19), mark.name,
                       theme::label.weighted(QFont::Bold).coloured(theme::muted));
-            add<Text>(QRectF(38, 22, width() - 38, 18), mark.subject, theme::small);
+            add<Text>(QRectF(34, 22, width() - 34, 18), mark.subject, theme::small);
         });
     }
 }

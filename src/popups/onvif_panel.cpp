@@ -1,6 +1,7 @@
 #include "popups/onvif_panel.h"
 
-#include "look/sheet.h"
+#include "look/places.h"
+#include "look/push_button.h"
 #include "popups/demos/artwork.h"
 #include "popups/demos/topic.h"
 
@@ -22,24 +23,24 @@ OnvifPanel::OnvifPanel(const QRectF& box, const SharedState& state)
 
 void OnvifPanel::layOutNote()
 {
-    // The close button comes to stand where the badge ended.
-    const QRectF box(width() + 12 - 380, -12, 380, 304);
-    const Topic words{m_state.content, m_state.block(), "popups.onvif"};
-    auto& sheet = add<Sheet>(box, "ONVIF", "button_3");
-    sheet.add<Shape>(sheet.rect(), ShapeStyle{.edge = artwork::cable, .radius = theme::card.radius});
-    button_3 = sheet.closeButton();
+    // It stays open from page to page, so it keeps to the page's header and leaves the tabs free.
+    const QRectF header(places::page.topLeft() + QPointF(8, 8), QSizeF(places::page.width() - 16, 84));
+    auto& note = add<Clip>(header.translated(-x(), -y()));
+    note.add<Shape>(note.rect(),
+                    ShapeStyle{.fill = theme::wash, .edge = theme::edge, .radius = theme::radius})
+        .setSwallowsTaps(true);
 
-    const QRectF body = sheet.body();
-    auto& diagram = sheet.add<Clip>(QRectF(body.topLeft(), QSizeF(body.width(), 84)));
-    diagram.add<Shape>(diagram.rect(), theme::patch);
-    diagram.add<PathShape>(lineThrough({{100, 42}, {240, 42}}, artwork::cableLine), theme::red);
-    diagram.add<Picture>(QRectF(16, 14, 76, 56), "products/cam2");
-    diagram.add<Picture>(QRectF(246, 12, 80, 60), "devices/workstation");
-    Clip& tag = artwork::addTag(diagram, {0, 30}, "ONVIF", theme::red);
-    tag.setX((diagram.width() - tag.width()) / 2);
-    sheet.add<Text>(body.adjusted(0, 96, 0, -36), words("text"), theme::body.sized(14));
-    sheet.add<Text>(body.adjusted(0, body.height() - 36, 0, 0), words("note"),
-                    theme::small.aligned(Qt::AlignLeft | Qt::AlignBottom));
+    note.add<PathShape>(lineThrough({{64, 42}, {138, 42}}, artwork::cableLine), theme::red);
+    note.add<Picture>(QRectF(8, 20, 56, 44), "products/cam2");
+    note.add<Picture>(QRectF(140, 20, 56, 44), "devices/monitor");
+    artwork::addTag(note, {72, 30}, "ONVIF", theme::red);
+
+    const Topic words{m_state.content, m_state.block(), "popups.onvif"};
+    note.add<Text>(QRectF(208, 4, 484, 76), words("text") + '\n' + words("note"),
+                   theme::small.coloured(theme::ink).middle());
+    button_3 =
+        note.addNamed<PushButton>("button_3", QRectF(note.width() - 56, 20, theme::target, theme::target),
+                                  ButtonFace{.icon = "icons/close"});
 }
 
 void OnvifPanel::frame1()

@@ -51,8 +51,9 @@ void PtzImagesPopup::layOutChoice()
         const int view = index + 1;
         const Topic step = topic / QString("views.%1").arg(index);
         auto& card = canvas.addNamed<Button>(QString("bt_tele%1").arg(view), cells.cell(index));
-        card.add<Shape>(card.rect(),
-                        ShapeStyle{.fill = theme::white, .edge = theme::controlEdge, .radius = theme::radius});
+        card.add<Shape>(
+            card.rect(),
+            ShapeStyle{.fill = theme::white, .edge = theme::controlEdge, .radius = theme::radius});
         artwork::addPhoto(card, {6, 6, card.width() - 12, 122}, pictureOf(view));
         card.add<Text>(QRectF(16, 140, 166, 24), step("title"), theme::heading);
         card.add<Picture>(QRectF(card.width() - 38, 140, 22, 22), "icons/zoom", theme::red);

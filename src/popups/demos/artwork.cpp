@@ -27,7 +27,7 @@ Picture& addPhoto(Node& parent, const QRectF& box, const QString& name, const QS
 void addCloseUp(Node& parent, const QRectF& box, int megapixels, const QColor& tagColour)
 {
     constexpr QSizeF enlarged{560, 420};
-    constexpr QPointF plate{140, 280};
+    constexpr QPointF plate{166, 220};
 
     auto& window = parent.add<Clip>(box);
     window.setClipsChildren(true);
@@ -56,8 +56,8 @@ void addPoints(Node& parent, QPointF topLeft, double width, const QStringList& p
     for (const QString& point : points) {
         parent.add<Picture>(QRectF(topLeft.x(), top, 18, 18), "icons/check", theme::red);
         top = theme::gap
-            + addParagraph(parent, {topLeft.x() + indent, top}, width - indent, point,
-                           theme::body.sized(14).leading(1.3));
+              + addParagraph(parent, {topLeft.x() + indent, top}, width - indent, point,
+                             theme::body.sized(14).leading(1.3));
     }
 }
 

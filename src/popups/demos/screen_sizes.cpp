@@ -75,9 +75,8 @@ void ScreenSizes::layOutSide()
 
 QRectF ScreenSizes::frameOf(QSizeF pixels) const
 {
-    const QSize size = (pixels * m_picture.width() / m_steps.back().pixels.width())
-                           .boundedTo(m_picture.size())
-                           .toSize();
+    const QSize size =
+        (pixels * m_picture.width() / m_steps.back().pixels.width()).boundedTo(m_picture.size()).toSize();
     return {QPointF(m_picture.left(), m_picture.bottom() - size.height()), size};
 }
 

@@ -153,10 +153,10 @@ void ndaa(Node& canvas, const Topic& words, const Entry& camera)
         auto& card = canvas.add<Clip>(cells.cell(index++));
         card.add<Shape>(card.rect(), theme::patch);
         card.add<Picture>(QRectF(30, 18, 110, 75), sibling.picture());
-        card.add<Text>(QRectF(8, 102, card.width() - 16, 42),
-                       words.content.text(words.block, "cameras." + sibling.key + ".name"),
-                       theme::label.sized(13).centred().coloured(sibling.key == camera.key ? theme::red
-                                                                                           : theme::ink));
+        card.add<Text>(
+            QRectF(8, 102, card.width() - 16, 42),
+            words.content.text(words.block, "cameras." + sibling.key + ".name"),
+            theme::label.sized(13).centred().coloured(sibling.key == camera.key ? theme::red : theme::ink));
     }
 }
 
