@@ -60,4 +60,5 @@ class Shot:
         """How much of each pixel of a view from the lobby looks out through the glass."""
         screen = ("plane { z, -0.1 hollow pigment { rgb 1 } finish { diffuse 0 emission 1 } "
                   "no_reflection no_radiosity no_shadow }")
-        return replace(self, exposure=1e-6, rays=0).light(screen) / develop.HEADROOM
+        seen = replace(self, exposure=1e-6, rays=0).light(screen) / develop.HEADROOM
+        return (seen / 0.75).clip(0, 1)  # two panes pass three quarters of the light
