@@ -1,18 +1,43 @@
 #include "popups/accessories_tab.h"
 
-#include "look/grid.h"
-#include "look/places.h"
-#include "look/theme.h"
+#include "popups/accessory_clip.h"
+#include "popups/glow_catalogue.h"
+#include "popups/label_catalogue.h"
+#include "popups/mount_table.h"
 
 namespace corvane {
 
-std::vector<Ref<Text>> addAccessoriesTab(Node& page, SharedState&, const Entry&, Block, int fieldCount)
+namespace {
+
+void addMountList(Node& page, const Content& content, Block block, const MountList& list)
 {
-    const Grid grid{.area = places::tabContent, .columns = 3, .rows = 3};
+    switch (list.kind) {
+    case MountList::Kind::GlowCatalogue:
+        page.add<GlowCatalogue>(content, block, list.className, list.tabs);
+        break;
+    case MountList::Kind::LabelCatalogue:
+        page.add<LabelCatalogue>(content, block, list.className, list.tabs);
+        break;
+    case MountList::Kind::LensTabs:
+        page.add<PartTabs>(content, block, list.className, list.tabs);
+        break;
+    }
+}
+
+} // namespace
+
+std::vector<Ref<Text>> addAccessoriesTab(Node& page, SharedState& state, const Entry& entry, Block block,
+                                         int fieldCount)
+{
     std::vector<Ref<Text>> fields;
-    for (int slot = 0; slot < fieldCount; ++slot) {
-        fields.emplace_back(page.addNamed<Text>(QString("text_accessories%1").arg(slot + 1), grid.cell(slot),
-                                                QString(), theme::label.centred()));
+    if (const MountList* mounts = findMountList(entry, block)) {
+        addMountList(page, state.content, block, *mounts);
+    } else if (const AccessoryList* list = findAccessoryList(entry, block)) {
+        PartGallery& gallery = page.add<AccessoryClip>(state, block, *list).gallery();
+        for (int part = 1; part <= fieldCount; ++part) {
+            fields.emplace_back(gallery.handOverCaption(part));
+            fields.back()->setName(QString("text_accessories%1").arg(part));
+        }
     }
     return fields;
 }
