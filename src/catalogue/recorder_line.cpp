@@ -1,0 +1,82 @@
+#include "catalogue/recorder_line.h"
+
+#include <QJsonArray>
+
+namespace corvane {
+
+namespace {
+
+// What the maker's line has in brackets: "16/32/64 - 4k/12MP" or "32ch - 1080p".
+QString bracketed(const Entry& entry)
+{
+    return entry.references.section('(', 1).section(')', 0, 0);
+}
+
+QStringList partNumbers(const Entry& entry)
+{
+    QStringList numbers = entry.references.section(':', -1).section('(', 0, 0).split(u'•');
+    for (QString& number : numbers)
+        number = number.trimmed();
+    return numbers;
+}
+
+// The maker's line is the more exact: the vector also counts sizes that a larger version covers.
+QList<int> channelCounts(const Entry& entry)
+{
+    QList<int> counts;
+    for (const QString& count : bracketed(entry).section(' ', 0, 0).remove("ch").split('/', Qt::SkipEmptyParts))
+        counts << count.toInt();
+    if (!counts.isEmpty())
+        return counts;
+
+    using enum Feature;
+    for (int count = 4; const Feature size : {Channels4, Channels8, Channels16, Channels32, Channels64, Channels128}) {
+        if (entry.has(size))
+            counts << count;
+        count *= 2;
+    }
+    return counts;
+}
+
+std::vector<RecorderVersion> versionsOf(const Entry& entry, const QJsonValue& assumed)
+{
+    const QStringList numbers = partNumbers(entry);
+    const QList<int> counts = channelCounts(entry);
+    const QStringList ukNotes = entry.referencesUk.split(u'•');
+
+    std::vector<RecorderVersion> versions;
+    for (qsizetype index = 0; index < std::max(numbers.size(), counts.size()); ++index) {
+        versions.push_back({.partNumber = numbers.value(index, numbers.first()),
+                            .channels = assumed["channels"][index].toInt(counts.value(index, counts.first())),
+                            .terabytes = assumed["terabytes"][index].toInt(),
+                            .soldInUs = !ukNotes.value(index).contains("(Not avail")});
+    }
+    return versions;
+}
+
+QString resolutionOf(const Content& content, const Entry& entry)
+{
+    if (entry.has(Feature::Records4k)) {
+        const QString megapixels = bracketed(entry).section("4k/", 1).remove("MP");
+        return megapixels.isEmpty() ? "4K" : "4K · " + megapixels + " MP";
+    }
+    return entry.has(Feature::Records4Mp) ? "4 MP" : content.text("recorder_facts.lowestResolution");
+}
+
+} // namespace
+
+RecorderLine::RecorderLine(const Content& content, const Entry& entry)
+    : entry(entry)
+    , resolution(resolutionOf(content, entry))
+{
+    const QJsonValue assumed = content.value("recorder_facts.entries." + entry.key);
+    versions = versionsOf(entry, assumed);
+    housing = assumed["housing"].toString();
+    rackUnits = assumed["rackUnits"].toInt();
+    bays = assumed["bays"].toInt();
+    networkPorts = assumed["networkPorts"].toInt(1);
+    powerSupplies = assumed["powerSupplies"].toInt(1);
+    mostPoePorts = has(Feature::PoePorts) ? content.value("recorder_facts.mostPoePorts").toInt() : 0;
+}
+
+} // namespace corvane

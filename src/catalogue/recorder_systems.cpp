@@ -1,0 +1,162 @@
+#include "catalogue/recorder_systems.h"
+
+#include "catalogue/recorder_line.h"
+#include "catalogue/recorder_words.h"
+
+namespace corvane {
+
+namespace {
+
+// What a device looks like and is called.
+struct Part {
+    QString picture;
+    QString label;
+};
+
+class SystemPlanner {
+public:
+    SystemPlanner(const Content& content, const Entry& entry, Block block)
+        : m_line(content, entry)
+        , m_words(content, block)
+    {
+    }
+
+    System plan(SystemView view)
+    {
+        if (view == SystemView::SeveralSites)
+            planSeveralSites();
+        else if (view == SystemView::Cloud)
+            planCloud();
+        else if (m_line.has(Feature::PoePorts) || m_line.takesCoax())
+            planCamerasOnRecorder();
+        else
+            planCamerasOnSwitch();
+        return {.devices = m_devices, .subject = m_line.entry.picture(), .legend = legend()};
+    }
+
+private:
+    void planCamerasOnRecorder()
+    {
+        constexpr QPoint hub(2, 1);
+        placeCameras({1, 1});
+        place({1, 1}, recorder(), hub);
+        placeMonitorAndStorage({1, 1});
+        place(hub, drawn("switch"), hub);
+        place({2, 0}, drawn("workstation"), hub);
+        if (!m_line.has(Feature::Analog))
+            place({2, 2}, product("cam13", "cameras"), hub);
+        place({3, 1}, drawn("router"), hub);
+        placeRemoteViewers({3, 1});
+    }
+
+    void planCamerasOnSwitch()
+    {
+        constexpr QPoint hub(2, 1);
+        placeCameras({1, 1});
+        place({1, 1}, drawn("switch", "poeSwitch"), hub);
+        place({1, 0}, drawn("workstation"), {1, 1});
+        place(hub, recorder(), hub);
+        placeMonitorAndStorage(hub);
+        place({3, 1}, drawn("router"), hub);
+        placeRemoteViewers({3, 1});
+    }
+
+    void planSeveralSites()
+    {
+        constexpr QPoint internet(2, 1);
+        const Wire toCameras = m_line.has(Feature::PoePorts) ? Wire::Poe : Wire::Network;
+        for (int row = 0; const Part& camera : cameras()) {
+            place({0, row}, {camera.picture, m_words("device.cameras")}, {1, row}, toCameras);
+            place({1, row}, {m_line.entry.picture(), m_words("device.site", row + 1)}, internet, Wire::Internet);
+            ++row;
+        }
+        place(internet, {"devices/internet", m_words("wire.internet")}, internet);
+        place({3, 1}, drawn("router"), internet, Wire::Internet);
+        placeColumn(4, {drawn("video_wall", "videoWall"), drawn("workstation"), drawn("laptop")}, {3, 1}, Wire::Network);
+    }
+
+    void planCloud()
+    {
+        constexpr QPoint hub(2, 1);
+        placeCameras({1, 1});
+        place({1, 1}, recorder(), hub);
+        place(hub, drawn("router"), hub);
+        place({2, 0}, drawn("door"), hub);
+        place({2, 2}, drawn("detector"), hub);
+        place({3, 1}, {"devices/cloud", m_words("system.cloud")}, hub, Wire::Internet);
+        placeRemoteViewers({3, 1});
+    }
+
+    void placeCameras(QPoint wiredTo) { placeColumn(0, cameras(), wiredTo, m_line.takesCoax() ? Wire::Coax : Wire::Poe); }
+
+    void placeMonitorAndStorage(QPoint recorderCell)
+    {
+        place({recorderCell.x(), 0}, drawn("monitor"), recorderCell, Wire::Direct);
+        const QString storage = m_line.has(Feature::Raid) ? "raid" : m_line.bays > 1 ? "drives" : "drive";
+        place({recorderCell.x(), 2}, {"devices/storage", m_words("device." + storage, m_line.bays)}, recorderCell, Wire::Direct);
+    }
+
+    void placeRemoteViewers(QPoint wiredTo)
+    {
+        placeColumn(4, {drawn("phone"), drawn("tablet"), drawn("laptop")}, wiredTo, Wire::Internet);
+    }
+
+    void placeColumn(int column, const std::vector<Part>& parts, QPoint wiredTo, Wire wire)
+    {
+        for (int row = 0; const Part& part : parts)
+            place({column, row++}, part, wiredTo, wire);
+    }
+
+    void place(QPoint cell, const Part& part, QPoint wiredTo, Wire wire = Wire::Network)
+    {
+        m_devices.push_back({.cell = cell, .picture = part.picture, .label = part.label, .wiredTo = wiredTo, .wire = wire});
+    }
+
+    std::vector<Part> cameras() const
+    {
+        if (m_line.takesCoax())
+            return {product("cam22", "analogDome"), product("cam33", "analogBullet"), product("cam23", "analogBall")};
+        return {product("cam4", "dome"), product("cam9", "bullet"),
+                m_line.has(Feature::Dewarping) ? product("cam14", "fisheye") : product("cam19", "ptz")};
+    }
+
+    Part recorder() const
+    {
+        return product(m_line.entry.key, m_line.isSoftware() ? "server" : "recorder");
+    }
+
+    Part product(const QString& key, const QString& label) const { return {entry(key).picture(), m_words("device." + label)}; }
+    Part drawn(const QString& name, const QString& label) const { return {"devices/" + name, m_words("device." + label)}; }
+    Part drawn(const QString& name) const { return drawn(name, name); }
+
+    std::vector<std::pair<Wire, QString>> legend() const
+    {
+        const std::vector<std::pair<Wire, QString>> keys{{Wire::Poe, "poe"}, {Wire::Coax, "coax"}, {Wire::Network, "network"},
+                                                         {Wire::Direct, "direct"}, {Wire::Internet, "internet"}};
+        std::vector<std::pair<Wire, QString>> used;
+        for (const auto& [wire, key] : keys) {
+            if (std::ranges::count(m_devices, wire, &System::Device::wire) > 0)
+                used.emplace_back(wire, m_words("wire." + key));
+        }
+        return used;
+    }
+
+    RecorderLine m_line;
+    RecorderWords m_words;
+    std::vector<System::Device> m_devices;
+};
+
+} // namespace
+
+System recorderSystem(const Content& content, const Entry& entry, Block block, SystemView view)
+{
+    return SystemPlanner(content, entry, block).plan(view);
+}
+
+QString systemTitle(const Content& content, Block block, SystemView view)
+{
+    const QStringList keys{"oneSite", "severalSites", "cloud"};
+    return RecorderWords(content, block)("system." + keys.at(static_cast<int>(view) - 1));
+}
+
+} // namespace corvane

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "catalogue/recorder_systems.h"
+#include "scene/node.h"
+
+namespace corvane {
+
+// The devices of a system as cards, the wires between them, and a legend of the wires.
+void addSystemDiagram(Node& host, const QRectF& box, const System& system);
+
+} // namespace corvane
