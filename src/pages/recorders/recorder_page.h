@@ -1,11 +1,54 @@
 #pragma once
 
-#include "catalogue/entries.h"
-#include "catalogue/shared_state.h"
+#include "catalogue/recorder_words.h"
+#include "pages/product_page.h"
+#include "pages/recorders/recorder_records.h"
 
 namespace corvane {
 
-// Adds the page of a recorder in one language.
-void addRecorderPage(Clip& root, SharedState& state, const Entry& entry, Block block);
+// The page of one recorder in one language. Its last two tabs are Dimensions and Diagram or, for a Vigilon
+// appliance, Diagram and Comparison.
+class RecorderPage : public ProductPage {
+public:
+    RecorderPage(SharedState& state, const Entry& entry, Block block);
+
+private:
+    bool isVigilon() const { return m_entry.family == Family::Vigilon; }
+    bool hasReferencePair() const { return m_record.reference == Reference::UkAndUs && m_block == Block::English; }
+
+    // Layout
+    static Outline outline(const Content& content, const Entry& entry, Block block);
+    void layOut();
+    void placeDescription();
+    void placeFeatures();
+    void placeOrdering();
+    void placeMarketNotes();
+    Clip& addMarketNote(const QString& market);
+    void placeDimensions();
+    void placeDiagram();
+    void placeReferencePopups();
+    void pose(int tab);
+
+    // Scripts
+    void descriptionTab();
+    void orderingTab();
+    void plainTab();
+    void openDatasheet() const;
+    void openReference();
+
+    const RecorderRecord& m_record;
+    const RecorderWords m_words;
+    Ref<PushButton> m_datasheetButton;
+    Ref<PushButton> bt_vigilon_list;
+    Ref<Button> m_referenceButton;
+    // The pop-ups last as long as the page, but show on its Ordering info tab only.
+    Ref<Clip> m_referencePopups;
+    // The only pop-up, or the UK one of a pair.
+    Ref<Clip> m_reference;
+    Ref<Clip> m_usReference;
+    Ref<Clip> clp_qnnvrperef_uk;
+    Ref<Clip> clp_qnnvrperef_us;
+    Ref<Clip> clp_cache_us;
+};
 
 } // namespace corvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "catalogue/entries.h"
+#include "catalogue/shared_state.h"
+#include "popups/pager.h"
+#include "scene/button.h"
+
+namespace corvane {
+
+// A recorder's features, a page for each topic. It works in the units of the product page that holds it.
+class FeaturePager : public Pager {
+public:
+    struct Model {
+        QString className;
+        int pages = 5;
+        // The buttons are bt1_<number>f and on, their handlers <stem>_1f_Click and on.
+        int buttonNumber = 0;
+        QString handlerStem;
+        // From a button on the last page.
+        bool opensAnalytics = false;
+    };
+
+    // What the row of page buttons leaves of a tab.
+    static constexpr double contentTop = 212;
+
+    FeaturePager(SharedState& state, const Entry& entry, Block block, const Model& model);
+
+private:
+    void placeAnalytics(const Entry& entry, Block block, QPointF buttonCorner);
+    void enterPage(int page) override;
+
+    SharedState& m_state;
+    Ref<Button> bt_analytics;
+    Ref<Clip> clp_analytics;
+};
+
+} // namespace corvane
