@@ -49,7 +49,8 @@ int recordingDays(const Content& content, int terabytes, int channels)
 {
     constexpr double megabitsPerTerabyte = 8e6;
     constexpr double secondsPerDay = 24 * 60 * 60;
-    return static_cast<int>(terabytes * megabitsPerTerabyte / (channels * cameraMegabits(content) * secondsPerDay));
+    return static_cast<int>(terabytes * megabitsPerTerabyte
+                            / (channels * cameraMegabits(content) * secondsPerDay));
 }
 
 // Every item has the same labels: they head the columns here...
@@ -156,7 +157,9 @@ TextTable recorderReferences(const Content& content, const Entry& entry, Block b
 
 QString recordingTimeNote(const Content& content, Block block)
 {
-    return RecorderWords(content, block)("estimate").arg(driveTerabytes(content)).arg(cameraMegabits(content));
+    return RecorderWords(content, block)("estimate")
+        .arg(driveTerabytes(content))
+        .arg(cameraMegabits(content));
 }
 
 TextTable recorderComparison(const Content& content, const Entry& entry, Block block)

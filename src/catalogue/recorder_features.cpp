@@ -61,7 +61,8 @@ std::vector<Claim> claimsAbout(const RecorderLine& line)
         {"loitering", "icons/clock", vigilon},
         {"plates", "icons/search", vigilon},
         {"orderStem", "icons/document", isStem},
-        {"orderChannels", "icons/document", !isStem && line.versions.size() > 1 && !line.takesCoax(), partNumber},
+        {"orderChannels", "icons/document", !isStem && line.versions.size() > 1 && !line.takesCoax(),
+         partNumber},
         {"matchIp", "icons/video", !vigilon && !line.has(Analog)},
         {"matchAnalog", "icons/video", line.takesCoax(), line.resolution},
         {"server", "icons/info", !hardware},
@@ -107,10 +108,12 @@ std::vector<FeaturePage> recorderFeaturePages(const Content& content, const Entr
 {
     const FeaturePicker picker(content, entry, block);
     return {
-        picker.page("recording", {"channels", "ultraHd", "fourMegapixels", "fullHd", "drives", "drive", "raid", "schedule"}),
+        picker.page("recording", {"channels", "ultraHd", "fourMegapixels", "fullHd", "drives", "drive",
+                                  "raid", "schedule"}),
         picker.page("viewing", {"monitor", "dewarping", "layouts", "remote", "sequence"}),
         picker.page("playback", {"timeline", "together", "zoom", "export"}),
-        picker.page("connections", {"poe", "coax", "hybrid", "supported", "network", "twoNetworks", "twoSupplies", "frontBays", "audio", "usb"}),
+        picker.page("connections", {"poe", "coax", "hybrid", "supported", "network", "twoNetworks",
+                                    "twoSupplies", "frontBays", "audio", "usb"}),
         entry.family == Family::Vigilon ? picker.page("analytics", {"intrusion", "loitering", "plates"})
                                         : picker.page("security", {"users", "videoLoss", "log", "lamps"}),
     };
@@ -119,15 +122,15 @@ std::vector<FeaturePage> recorderFeaturePages(const Content& content, const Entr
 std::vector<FeatureLine> recorderHighlights(const Content& content, const Entry& entry, Block block)
 {
     return FeaturePicker(content, entry, block)
-        .first(8, {"channels", "ultraHd", "fullHd", "raid", "dewarping", "drives", "drive", "fanless", "twoSupplies",
-                   "twoNetworks", "supported", "remote", "timeline", "export", "users"});
+        .first(8, {"channels", "ultraHd", "fullHd", "raid", "dewarping", "drives", "drive", "fanless",
+                   "twoSupplies", "twoNetworks", "supported", "remote", "timeline", "export", "users"});
 }
 
 std::vector<FeatureLine> recorderOrderingNotes(const Content& content, const Entry& entry, Block block)
 {
     return FeaturePicker(content, entry, block)
-        .first(3, {"orderStem", "orderChannels", "matchAnalog", "matchIp", "supported", "coax", "drives", "drive",
-                   "raid", "fanless"});
+        .first(3, {"orderStem", "orderChannels", "matchAnalog", "matchIp", "supported", "coax", "drives",
+                   "drive", "raid", "fanless"});
 }
 
 std::vector<FeatureLine> softwareRequirementNotes(const Content& content, const Entry& entry, Block block)

@@ -24,13 +24,15 @@ QStringList partNumbers(const Entry& entry)
 QList<int> channelCounts(const Entry& entry)
 {
     QList<int> counts;
-    for (const QString& count : bracketed(entry).section(' ', 0, 0).remove("ch").split('/', Qt::SkipEmptyParts))
+    for (const QString& count :
+         bracketed(entry).section(' ', 0, 0).remove("ch").split('/', Qt::SkipEmptyParts))
         counts << count.toInt();
     if (!counts.isEmpty())
         return counts;
 
     using enum Feature;
-    for (int count = 4; const Feature size : {Channels4, Channels8, Channels16, Channels32, Channels64, Channels128}) {
+    for (int count = 4;
+         const Feature size : {Channels4, Channels8, Channels16, Channels32, Channels64, Channels128}) {
         if (entry.has(size))
             counts << count;
         count *= 2;

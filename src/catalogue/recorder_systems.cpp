@@ -67,12 +67,14 @@ private:
         const Wire toCameras = m_line.has(Feature::PoePorts) ? Wire::Poe : Wire::Network;
         for (int row = 0; const Part& camera : cameras()) {
             place({0, row}, {camera.picture, m_words("device.cameras")}, {1, row}, toCameras);
-            place({1, row}, {m_line.entry.picture(), m_words("device.site", row + 1)}, internet, Wire::Internet);
+            place({1, row}, {m_line.entry.picture(), m_words("device.site", row + 1)}, internet,
+                  Wire::Internet);
             ++row;
         }
         place(internet, {"devices/internet", m_words("wire.internet")}, internet);
         place({3, 1}, drawn("router"), internet, Wire::Internet);
-        placeColumn(4, {drawn("video_wall", "videoWall"), drawn("workstation"), drawn("laptop")}, {3, 1}, Wire::Network);
+        placeColumn(4, {drawn("video_wall", "videoWall"), drawn("workstation"), drawn("laptop")}, {3, 1},
+                    Wire::Network);
     }
 
     void planCloud()
@@ -87,13 +89,17 @@ private:
         placeRemoteViewers({3, 1});
     }
 
-    void placeCameras(QPoint wiredTo) { placeColumn(0, cameras(), wiredTo, m_line.takesCoax() ? Wire::Coax : Wire::Poe); }
+    void placeCameras(QPoint wiredTo)
+    {
+        placeColumn(0, cameras(), wiredTo, m_line.takesCoax() ? Wire::Coax : Wire::Poe);
+    }
 
     void placeMonitorAndStorage(QPoint recorderCell)
     {
         place({recorderCell.x(), 0}, drawn("monitor"), recorderCell, Wire::Direct);
         const QString storage = m_line.has(Feature::Raid) ? "raid" : m_line.bays > 1 ? "drives" : "drive";
-        place({recorderCell.x(), 2}, {"devices/storage", m_words("device." + storage, m_line.bays)}, recorderCell, Wire::Direct);
+        place({recorderCell.x(), 2}, {"devices/storage", m_words("device." + storage, m_line.bays)},
+              recorderCell, Wire::Direct);
     }
 
     void placeRemoteViewers(QPoint wiredTo)
@@ -109,30 +115,38 @@ private:
 
     void place(QPoint cell, const Part& part, QPoint wiredTo, Wire wire = Wire::Network)
     {
-        m_devices.push_back({.cell = cell, .picture = part.picture, .label = part.label, .wiredTo = wiredTo, .wire = wire});
+        m_devices.push_back(
+            {.cell = cell, .picture = part.picture, .label = part.label, .wiredTo = wiredTo, .wire = wire});
     }
 
     std::vector<Part> cameras() const
     {
         if (m_line.takesCoax())
-            return {product("cam22", "analogDome"), product("cam33", "analogBullet"), product("cam23", "analogBall")};
+            return {product("cam22", "analogDome"), product("cam33", "analogBullet"),
+                    product("cam23", "analogBall")};
         return {product("cam4", "dome"), product("cam9", "bullet"),
                 m_line.has(Feature::Dewarping) ? product("cam14", "fisheye") : product("cam19", "ptz")};
     }
 
-    Part recorder() const
-    {
-        return product(m_line.entry.key, m_line.isSoftware() ? "server" : "recorder");
-    }
+    Part recorder() const { return product(m_line.entry.key, m_line.isSoftware() ? "server" : "recorder"); }
 
-    Part product(const QString& key, const QString& label) const { return {entry(key).picture(), m_words("device." + label)}; }
-    Part drawn(const QString& name, const QString& label) const { return {"devices/" + name, m_words("device." + label)}; }
+    Part product(const QString& key, const QString& label) const
+    {
+        return {entry(key).picture(), m_words("device." + label)};
+    }
+    Part drawn(const QString& name, const QString& label) const
+    {
+        return {"devices/" + name, m_words("device." + label)};
+    }
     Part drawn(const QString& name) const { return drawn(name, name); }
 
     std::vector<std::pair<Wire, QString>> legend() const
     {
-        const std::vector<std::pair<Wire, QString>> keys{{Wire::Poe, "poe"}, {Wire::Coax, "coax"}, {Wire::Network, "network"},
-                                                         {Wire::Direct, "direct"}, {Wire::Internet, "internet"}};
+        const std::vector<std::pair<Wire, QString>> keys{{Wire::Poe, "poe"},
+                                                         {Wire::Coax, "coax"},
+                                                         {Wire::Network, "network"},
+                                                         {Wire::Direct, "direct"},
+                                                         {Wire::Internet, "internet"}};
         std::vector<std::pair<Wire, QString>> used;
         for (const auto& [wire, key] : keys) {
             if (std::ranges::count(m_devices, wire, &System::Device::wire) > 0)

@@ -2,9 +2,9 @@
 
 #include "catalogue/camera_facts.h"
 #include "catalogue/camera_line.h"
+#include "look/page_blocks.h"
 #include "look/places.h"
 #include "look/theme.h"
-#include "pages/page_blocks.h"
 #include "popups/accessories_tab.h"
 #include "popups/comparison_panel.h"
 #include "popups/dimensions_view.h"

@@ -1,8 +1,8 @@
 #include "pages/product_page.h"
 
+#include "look/page_blocks.h"
 #include "look/places.h"
 #include "look/theme.h"
-#include "pages/page_blocks.h"
 
 namespace corvane {
 

@@ -18,7 +18,8 @@ protected:
     {
         for (int page = 1; page <= pages; ++page) {
             onFrames(page, [this, &content, &entry, block, page] {
-                addSystemDiagram(*this, places::tabContent, recorderSystem(content, entry, block, SystemView{page}));
+                addSystemDiagram(*this, places::tabContent,
+                                 recorderSystem(content, entry, block, SystemView{page}));
             });
         }
     }
@@ -31,7 +32,8 @@ public:
     {
         std::vector<TabRow::Tab> tabs;
         for (int page = 1; page <= frameCount(); ++page)
-            tabs.push_back({.buttonName = QString("bt31_%1").arg(page), .caption = systemTitle(content, block, SystemView{page})});
+            tabs.push_back({.buttonName = QString("bt31_%1").arg(page),
+                            .caption = systemTitle(content, block, SystemView{page})});
         auto& row = add<TabRow>(buttonRow, TabRow::Look::Segments, tabs);
         animate([&row](int page) { row.mark(page); });
         for (int page = 1; page <= frameCount(); ++page)
@@ -49,7 +51,9 @@ public:
         for (const int page : {1, 2}) {
             const ButtonFace face{.caption = systemTitle(content, block, SystemView{other(page)}),
                                   .trailingIcon = "icons/arrow_right"};
-            onFrames(page, [this, page, box, face] { m_button = addNamed<PushButton>(QString("bt29_%1").arg(page), box, face); });
+            onFrames(page, [this, page, box, face] {
+                m_button = addNamed<PushButton>(QString("bt29_%1").arg(page), box, face);
+            });
         }
     }
 
@@ -59,7 +63,8 @@ private:
     void enterPage(int page) override
     {
         Pager::enterPage(page);
-        m_button->on(Event::Tap, QString("schem%1_29_Click").arg(page), [this, page] { gotoAndStop(other(page)); });
+        m_button->on(Event::Tap, QString("schem%1_29_Click").arg(page),
+                     [this, page] { gotoAndStop(other(page)); });
     }
 
     Ref<PushButton> m_button;
@@ -67,12 +72,14 @@ private:
 
 } // namespace
 
-void addDiagramTabs(Node& page, const Content& content, const Entry& entry, Block block, const QRectF& buttonRow)
+void addDiagramTabs(Node& page, const Content& content, const Entry& entry, Block block,
+                    const QRectF& buttonRow)
 {
     page.add<DiagramTabs>(content, entry, block, buttonRow);
 }
 
-void addDiagramToggle(Node& page, const Content& content, const Entry& entry, Block block, const QRectF& buttonRow)
+void addDiagramToggle(Node& page, const Content& content, const Entry& entry, Block block,
+                      const QRectF& buttonRow)
 {
     page.add<DiagramToggle>(content, entry, block, buttonRow);
 }

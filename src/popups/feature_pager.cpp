@@ -12,7 +12,8 @@ namespace corvane {
 
 namespace {
 
-constexpr QRectF buttonRowBox{places::tabContent.topLeft(), QSizeF(places::tabContent.width(), theme::target)};
+constexpr QRectF buttonRowBox{places::tabContent.topLeft(),
+                              QSizeF(places::tabContent.width(), theme::target)};
 constexpr double featurePitch = 83;
 
 // The list keeps to the left of the product's picture.
@@ -52,7 +53,8 @@ FeaturePager::FeaturePager(SharedState& state, const Entry& entry, Block block, 
 void FeaturePager::placeAnalytics(const Entry& entry, Block block, QPointF buttonCorner)
 {
     const ButtonFace face = demoButtonFace(m_state.content, Demo::Analytics, block);
-    bt_analytics = addNamed<PushButton>("bt_analytics", QRectF(buttonCorner, page_places::datasheetButton.size()), face);
+    bt_analytics =
+        addNamed<PushButton>("bt_analytics", QRectF(buttonCorner, page_places::datasheetButton.size()), face);
     clp_analytics = addFeaturePopup(*this, m_state, Demo::Analytics, entry, block);
     clp_analytics->setName("clp_analytics");
 }

@@ -27,14 +27,16 @@ void ReferencePopup::placeSheet(const Entry& entry, Block block, const QString& 
     const RecorderWords words(m_state.content, block);
     QString title = words("label.references");
     if (!market.isEmpty())
-        title += " · " + words("market." + market + ".name") + " (" + words("market." + market + ".mains") + ')';
+        title +=
+            " · " + words("market." + market + ".name") + " (" + words("market." + market + ".mains") + ')';
 
     // The page's document buttons stay within reach.
     auto& sheet = add<Sheet>(places::tabContent.adjusted(-8, -8, 8, 0), title, "bt_fermer");
     const QRectF body = sheet.body().adjusted(0, 0, 0, 12);
-    sheet.add<Table>(body.adjusted(0, 0, 0, -noteHeight - 4), recorderReferences(m_state.content, entry, block));
-    sheet.add<Text>(body.adjusted(10, body.height() - noteHeight, 0, 0), recordingTimeNote(m_state.content, block),
-                    theme::small.middle());
+    sheet.add<Table>(body.adjusted(0, 0, 0, -noteHeight - 4),
+                     recorderReferences(m_state.content, entry, block));
+    sheet.add<Text>(body.adjusted(10, body.height() - noteHeight, 0, 0),
+                    recordingTimeNote(m_state.content, block), theme::small.middle());
     bt_fermer = sheet.closeButton();
 }
 

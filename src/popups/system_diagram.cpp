@@ -42,7 +42,8 @@ QPolygonF route(const QRectF& shared, const QRectF& card)
     const QPointF to = card.center();
     if (from.x() == to.x()) {
         const bool down = to.y() > from.y();
-        return {{from.x(), down ? shared.bottom() : shared.top()}, {to.x(), down ? card.top() : card.bottom()}};
+        return {{from.x(), down ? shared.bottom() : shared.top()},
+                {to.x(), down ? card.top() : card.bottom()}};
     }
     const bool rightwards = to.x() > from.x();
     const double start = rightwards ? shared.right() : shared.left();
@@ -53,12 +54,13 @@ QPolygonF route(const QRectF& shared, const QRectF& card)
 
 void addDevice(Node& host, const QRectF& box, const System::Device& device, bool isSubject)
 {
-    const ShapeStyle marked{.fill = theme::white, .edge = theme::red, .radius = theme::card.radius, .edgeWidth = 2};
+    const ShapeStyle marked{
+        .fill = theme::white, .edge = theme::red, .radius = theme::card.radius, .edgeWidth = 2};
     const TextStyle label = theme::small.leading(1.15).coloured(theme::ink).centred();
     host.add<Shape>(box, isSubject ? marked : theme::card);
     host.add<Picture>(box.adjusted(12, 9, -12, -labelHeight - 3), device.picture);
-    host.add<Text>(QRectF(box.x() + 3, box.bottom() - labelHeight - 3, box.width() - 6, labelHeight), device.label,
-                   isSubject ? label.weighted(QFont::DemiBold) : label);
+    host.add<Text>(QRectF(box.x() + 3, box.bottom() - labelHeight - 3, box.width() - 6, labelHeight),
+                   device.label, isSubject ? label.weighted(QFont::DemiBold) : label);
 }
 
 void addLegend(Node& host, const QRectF& row, const System& system)
@@ -91,7 +93,8 @@ void addSystemDiagram(Node& host, const QRectF& box, const System& system)
     }
     for (const System::Device& device : system.devices)
         addDevice(host, card(device.cell), device, device.picture == system.subject);
-    addLegend(host, {box.x() + margin, box.bottom() - legendHeight, box.width() - 2 * margin, legendHeight}, system);
+    addLegend(host, {box.x() + margin, box.bottom() - legendHeight, box.width() - 2 * margin, legendHeight},
+              system);
 }
 
 } // namespace corvane

@@ -45,7 +45,7 @@ void Root::placePanes()
                 if (entry.kind() == Kind::Camera)
                     add<CameraPage>(m_state, entry, block);
                 else
-                    addRecorderPage(*this, m_state, entry, block);
+                    add<RecorderPage>(m_state, entry, block);
             });
         }
     }

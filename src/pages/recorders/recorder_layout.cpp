@@ -44,16 +44,20 @@ ProductPage::Outline RecorderPage::outline(const Content& content, const Entry& 
 
 void RecorderPage::layOut()
 {
-    m_datasheetButton = addLinkButton(m_record.datasheetButtonName(m_block), page_places::datasheetButton, "txt_datasheet");
+    m_datasheetButton =
+        addLinkButton(m_record.datasheetButtonName(m_block), page_places::datasheetButton, "txt_datasheet");
     if (isVigilon())
-        bt_vigilon_list = addLinkButton("bt_vigilon_list", cameraListButton, "txt_vigilon_list", ButtonLook::Plain);
+        bt_vigilon_list =
+            addLinkButton("bt_vigilon_list", cameraListButton, "txt_vigilon_list", ButtonLook::Plain);
 
     onFrames(Description, [this] { placeDescription(); });
     onFrames(Features, [this] { placeFeatures(); });
     onFrames(Ordering, [this] { placeOrdering(); });
     if (isVigilon()) {
         onFrames(Dimensions, [this] { placeDiagram(); });
-        onFrames(Last, [this] { add<Table>(places::tabContent, recorderComparison(m_state.content, m_entry, m_block)); });
+        onFrames(Last, [this] {
+            add<Table>(places::tabContent, recorderComparison(m_state.content, m_entry, m_block));
+        });
     } else {
         onFrames(Dimensions, [this] { placeDimensions(); });
         onFrames(Last, [this] { placeDiagram(); });
@@ -65,7 +69,8 @@ void RecorderPage::layOut()
 
 void RecorderPage::placeDescription()
 {
-    addDescription(*this, page_places::besidePicture.adjusted(0, 0, 0, -16), m_words(m_entry.key + ".description"),
+    addDescription(*this, page_places::besidePicture.adjusted(0, 0, 0, -16),
+                   m_words(m_entry.key + ".description"),
                    recorderKeyFigures(m_state.content, m_entry, m_block));
     if (hasSpin(m_entry))
         addSpinView(*this, m_state, m_entry, m_block, page_places::picture);
@@ -88,8 +93,9 @@ void RecorderPage::placeOrdering()
     if (hasReferencePair())
         placeMarketNotes();
     if (m_record.reference != Reference::None) {
-        m_referenceButton = addNamed<PushButton>("bt_ref_" + m_record.key, secondButton,
-                                                 ButtonFace{.caption = m_words("label.references"), .icon = "icons/list"});
+        m_referenceButton =
+            addNamed<PushButton>("bt_ref_" + m_record.key, secondButton,
+                                 ButtonFace{.caption = m_words("label.references"), .icon = "icons/list"});
     }
 }
 
@@ -128,7 +134,8 @@ void RecorderPage::placeDiagram()
     const Content& content = m_state.content;
     switch (m_record.diagrams) {
     case Diagrams::Single:
-        return addSystemDiagram(*this, places::tabContent, recorderSystem(content, m_entry, m_block, SystemView::OneSite));
+        return addSystemDiagram(*this, places::tabContent,
+                                recorderSystem(content, m_entry, m_block, SystemView::OneSite));
     case Diagrams::Tabs:
         return addDiagramTabs(*this, content, m_entry, m_block, page_places::besideDatasheet);
     case Diagrams::Toggle:
@@ -141,8 +148,10 @@ void RecorderPage::placeReferencePopups()
     const QString name = "clip_ref_" + m_record.key;
     m_referencePopups = add<Clip>();
     if (hasReferencePair()) {
-        m_reference = m_referencePopups->addNamed<ReferencePopup>(name + "_uk", m_state, m_entry, m_block, "uk");
-        m_usReference = m_referencePopups->addNamed<ReferencePopup>(name + "_us", m_state, m_entry, m_block, "us");
+        m_reference =
+            m_referencePopups->addNamed<ReferencePopup>(name + "_uk", m_state, m_entry, m_block, "uk");
+        m_usReference =
+            m_referencePopups->addNamed<ReferencePopup>(name + "_us", m_state, m_entry, m_block, "us");
     } else {
         m_reference = m_referencePopups->addNamed<ReferencePopup>(name, m_state, m_entry, m_block);
     }
@@ -152,7 +161,8 @@ void RecorderPage::pose(int tab)
 {
     m_tabs->mark(tab);
     const bool underPager = tab == Features && m_record.pager;
-    m_picture->setPosition({page_places::picture.x(), underPager ? FeaturePager::contentTop : page_places::picture.y()});
+    m_picture->setPosition(
+        {page_places::picture.x(), underPager ? FeaturePager::contentTop : page_places::picture.y()});
     if (m_referencePopups)
         m_referencePopups->setVisible(tab == Ordering);
 }

@@ -30,7 +30,8 @@ void RecorderPage::descriptionTab()
     if (isVigilon()) {
         bt_vigilon_list->setCaption(m_state.content.text("english_captions.vigilon_list"));
         bt_vigilon_list->on(Event::Tap, "vigilon_list_Click", [this] {
-            m_state.open(documentServerAddress(Scheme::Https, "/pdfs/cctv/RN/VIGILON_Supported_IP_Cameras_List.pdf"));
+            m_state.open(
+                documentServerAddress(Scheme::Https, "/pdfs/cctv/RN/VIGILON_Supported_IP_Cameras_List.pdf"));
         });
         captions << caption("menu6") << m_state.content.text("english_captions.menu7");
     } else {
@@ -64,7 +65,8 @@ void RecorderPage::plainTab()
 void RecorderPage::openDatasheet() const
 {
     // A Vigilon page can be reached in any language, but has English documents only.
-    m_state.open(m_record.datasheetAddress(documentLanguage(m_block, m_state.langue).value_or(Langue::UkEnglish)));
+    m_state.open(
+        m_record.datasheetAddress(documentLanguage(m_block, m_state.langue).value_or(Langue::UkEnglish)));
 }
 
 void RecorderPage::openReference()

@@ -14,7 +14,10 @@ public:
 
 private:
     bool isVigilon() const { return m_entry.family == Family::Vigilon; }
-    bool hasReferencePair() const { return m_record.reference == Reference::UkAndUs && m_block == Block::English; }
+    bool hasReferencePair() const
+    {
+        return m_record.reference == Reference::UkAndUs && m_block == Block::English;
+    }
 
     // Layout
     static Outline outline(const Content& content, const Entry& entry, Block block);

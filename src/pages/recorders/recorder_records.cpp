@@ -77,19 +77,21 @@ Family familyOf(const RecorderRecord& record)
 
 QString RecorderRecord::className(Block block) const
 {
-    return classPrefixes[block] + (classStem.isEmpty() ? key : classStem) + "_content_" + pageSuffix(block) + '_'
-           + QString::number(classNumbers[block]);
+    return classPrefixes[block] + (classStem.isEmpty() ? key : classStem) + "_content_" + pageSuffix(block)
+           + '_' + QString::number(classNumbers[block]);
 }
 
 QString RecorderRecord::datasheetButtonName(Block block) const
 {
-    const bool endsInFr = familyOf(*this) == Family::Nexalor && block != Block::English && block != Block::Italian;
+    const bool endsInFr =
+        familyOf(*this) == Family::Nexalor && block != Block::English && block != Block::Italian;
     return "bt_qr_mc_" + key + (endsInFr ? "_fr" : "");
 }
 
 double RecorderRecord::pictureOpacity(Block block, int tab) const
 {
-    return std::array{descriptionOpacity[block], featuresOpacity[block], 1.0, dimensionsOpacity, 0.0}.at(tab - 1);
+    return std::array{descriptionOpacity[block], featuresOpacity[block], 1.0, dimensionsOpacity, 0.0}.at(tab
+                                                                                                         - 1);
 }
 
 QUrl RecorderRecord::datasheetAddress(Langue edition) const

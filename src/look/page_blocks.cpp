@@ -1,4 +1,4 @@
-#include "pages/page_blocks.h"
+#include "look/page_blocks.h"
 
 #include "look/grid.h"
 #include "look/table.h"
