@@ -21,7 +21,7 @@ public:
     {
     }
 
-    System plan(SystemView view)
+    VideoSystem plan(SystemView view)
     {
         if (view == SystemView::SeveralSites)
             planSeveralSites();
@@ -149,7 +149,7 @@ private:
                                                          {Wire::Internet, "internet"}};
         std::vector<std::pair<Wire, QString>> used;
         for (const auto& [wire, key] : keys) {
-            if (std::ranges::count(m_devices, wire, &System::Device::wire) > 0)
+            if (std::ranges::count(m_devices, wire, &VideoSystem::Device::wire) > 0)
                 used.emplace_back(wire, m_words("wire." + key));
         }
         return used;
@@ -157,12 +157,12 @@ private:
 
     RecorderLine m_line;
     RecorderWords m_words;
-    std::vector<System::Device> m_devices;
+    std::vector<VideoSystem::Device> m_devices;
 };
 
 } // namespace
 
-System recorderSystem(const Content& content, const Entry& entry, Block block, SystemView view)
+VideoSystem recorderSystem(const Content& content, const Entry& entry, Block block, SystemView view)
 {
     return SystemPlanner(content, entry, block).plan(view);
 }

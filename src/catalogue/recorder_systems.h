@@ -10,7 +10,7 @@ namespace corvane {
 enum class Wire { Poe, Coax, Network, Direct, Internet };
 
 // An installation built around a recorder, on a grid of five columns and three rows.
-struct System {
+struct VideoSystem {
     static constexpr int columns = 5;
     static constexpr int rows = 3;
 
@@ -32,7 +32,7 @@ struct System {
 // The value is the view's page in a clip that has several.
 enum class SystemView { OneSite = 1, SeveralSites, Cloud };
 
-System recorderSystem(const Content& content, const Entry& entry, Block block, SystemView view);
+VideoSystem recorderSystem(const Content& content, const Entry& entry, Block block, SystemView view);
 QString systemTitle(const Content& content, Block block, SystemView view);
 
 } // namespace corvane

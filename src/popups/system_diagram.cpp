@@ -52,7 +52,7 @@ QPolygonF route(const QRectF& shared, const QRectF& card)
     return {{start, from.y()}, {bend, from.y()}, {bend, to.y()}, {end, to.y()}};
 }
 
-void addDevice(Node& host, const QRectF& box, const System::Device& device, bool isSubject)
+void addDevice(Node& host, const QRectF& box, const VideoSystem::Device& device, bool isSubject)
 {
     const ShapeStyle marked{
         .fill = theme::white, .edge = theme::red, .radius = theme::card.radius, .edgeWidth = 2};
@@ -63,7 +63,7 @@ void addDevice(Node& host, const QRectF& box, const System::Device& device, bool
                    device.label, isSubject ? label.weighted(QFont::DemiBold) : label);
 }
 
-void addLegend(Node& host, const QRectF& row, const System& system)
+void addLegend(Node& host, const QRectF& row, const VideoSystem& system)
 {
     constexpr double sample = 28;
     double left = row.x();
@@ -78,20 +78,20 @@ void addLegend(Node& host, const QRectF& row, const System& system)
 
 } // namespace
 
-void addSystemDiagram(Node& host, const QRectF& box, const System& system)
+void addSystemDiagram(Node& host, const QRectF& box, const VideoSystem& system)
 {
     const Grid grid{.area = box.adjusted(margin, margin, -margin, -legendHeight - 4),
-                    .columns = System::columns,
-                    .rows = System::rows,
+                    .columns = VideoSystem::columns,
+                    .rows = VideoSystem::rows,
                     .gap = wireRoom};
-    const auto card = [&grid](QPoint cell) { return grid.cell(cell.y() * System::columns + cell.x()); };
+    const auto card = [&grid](QPoint cell) { return grid.cell(cell.y() * VideoSystem::columns + cell.x()); };
 
     host.add<Shape>(box, theme::patch);
-    for (const System::Device& device : system.devices) {
+    for (const VideoSystem::Device& device : system.devices) {
         if (device.wiredTo != device.cell)
             addWire(host, route(card(device.wiredTo), card(device.cell)), device.wire);
     }
-    for (const System::Device& device : system.devices)
+    for (const VideoSystem::Device& device : system.devices)
         addDevice(host, card(device.cell), device, device.picture == system.subject);
     addLegend(host, {box.x() + margin, box.bottom() - legendHeight, box.width() - 2 * margin, legendHeight},
               system);

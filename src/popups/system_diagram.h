@@ -6,6 +6,6 @@
 namespace corvane {
 
 // The devices of a system as cards, the wires between them, and a legend of the wires.
-void addSystemDiagram(Node& host, const QRectF& box, const System& system);
+void addSystemDiagram(Node& host, const QRectF& box, const VideoSystem& system);
 
 } // namespace corvane

@@ -1,0 +1,58 @@
+#include "catalogue/recorder_facts.h"
+#include "catalogue/recorder_features.h"
+#include "testing.h"
+
+namespace corvane {
+namespace {
+
+TEST(RecorderFacts, OrderingRowsAreReadFromTheMakersLine)
+{
+    const Content content;
+    const std::pair<QString, QStringList> cases[]{
+        {"rec1", {"QRVWV41D... 32", "KLEMN30L... 64", "KFECN655K... 128"}},
+        {"rec3", {"ZVCOJ44F.... 8", "VCTEJ60K.... 16"}},
+        {"rec7", {"QWWoz7if8 8", "QWWoz7if8 16", "QWWoz7if8 32"}},
+        {"rec9", {"TLAZ0463 4 (not US)", "KMFN5977 4", "ZUMI8266 4"}},
+        {"rec12",
+         {"KADA4119 8 (not US)", "VEKV2523 8", "TLJW4443 8", "TEGB5832 16 (not US)", "TODL0811 16",
+          "VAZE3445 16"}},
+        {"rec15", {"VIGILON oTX-E 32"}},
+    };
+    for (const auto& [key, expected] : cases) {
+        QStringList rows;
+        for (const QStringList& row : recorderOrdering(content, entry(key), Block::English).rows)
+            rows << row[0] + ' ' + row[1] + (row[2].contains("not available in the US") ? " (not US)" : "");
+        EXPECT_EQ(rows, expected) << key;
+    }
+}
+
+TEST(RecorderFacts, NoFeatureIsClaimedThatTheVectorDenies)
+{
+    const Content content;
+    const std::pair<Feature, QString> telltales[]{
+        {Feature::Records4k, "4K"},      {Feature::Records4Mp, "4 MP"}, {Feature::Dewarping, "dewarping"},
+        {Feature::Raid, "RAID"},         {Feature::PoePorts, "PoE"},    {Feature::Channels128, "128"},
+        {Feature::Channels64, "64 cam"},
+    };
+    for (const Entry& each : entries()) {
+        if (each.kind() != Kind::Recorder)
+            continue;
+        std::vector<FeatureLine> features = recorderHighlights(content, each, Block::English);
+        for (const FeaturePage& page : recorderFeaturePages(content, each, Block::English))
+            features.insert(features.end(), page.features.begin(), page.features.end());
+
+        QString said;
+        for (const FeatureLine& feature : features)
+            said += feature.title + ' ' + feature.text + '\n';
+        const std::vector<KeyFigure> figures = recorderKeyFigures(content, each, Block::English);
+        EXPECT_EQ(figures.size(), 4U) << each.key;
+        for (const KeyFigure& figure : figures)
+            said += figure.label + ' ' + figure.value + '\n';
+
+        for (const auto& [feature, word] : telltales)
+            EXPECT_TRUE(each.has(feature) || !said.contains(word)) << each.key << " claims " << word;
+    }
+}
+
+} // namespace
+} // namespace corvane

@@ -1,0 +1,157 @@
+#include "catalogue/hosts.h"
+#include "testing.h"
+
+namespace corvane {
+namespace {
+
+class RecorderPageTest : public AppTest {
+protected:
+    void open(Langue langue, const QString& key)
+    {
+        app.chooseLanguage(langue);
+        app.openPage(key);
+    }
+
+    static QString address(const QString& scheme, const QString& path)
+    {
+        return scheme + "://" + hosts::documentServer + path;
+    }
+};
+
+TEST_F(RecorderPageTest, DatasheetsOpenTheirExactAddressOnce)
+{
+    const struct {
+        Langue langue;
+        QString entry;
+        QString button;
+        QString scheme;
+        QString path;
+    } cases[]{
+        // clang-format off
+        {Langue::UsEnglish, "rec1", "nexalorpe_content_uk_567/bt_qr_mc_nxl_pe", "http", "/pdfs/cctv/us/English_us_nexalor-nvrpe.pdf"},
+        {Langue::Dutch, "rec2", "nexalorse_content_nl_815/bt_qr_mc_nxl_se_fr", "http", "/pdfs/cctv/nl/Dutch-nexalor-nvrse.pdf"},
+        {Langue::Italian, "rec4", "nexalorsw_content_it_915/bt_qr_mc_nxl_sw", "http", "/pdfs/cctv/it/Italian-nexalor-nvrsw.pdf"},
+        {Langue::French, "rec6", "zok_content_fr_720/bt_qr_mc_zok", "http", "/pdfs/cctv/fr/French-ZPITKAL2.pdf"},
+        {Langue::UkEnglish, "rec9", "qoso9_content_uk_604/bt_qr_mc_qoso9", "http", "/pdfs/cctv/English-QOSO9.pdf"},
+        {Langue::UsEnglish, "rec10", "zejq5_16_content_uk_607/bt_qr_mc_zejq5", "http", "/pdfs/cctv/us/English_us_KISI.pdf"},
+        {Langue::Spanish, "rec10", "copiezejq5_16_content_es_1028/bt_qr_mc_zejq5", "http", "/pdfs/cctv/es/Spanish-QOSO9.pdf"},
+        {Langue::UkEnglish, "rec13", "otxg_content_uk_615/bt_qr_mc_otxg", "https", "/pdfs/cctv/English-vigilon-otx-gateway.pdf"},
+        {Langue::UsEnglish, "rec15", "otxe_content_uk_621/bt_qr_mc_otxe", "https", "/pdfs/cctv/us/English_us-vigilon-otx-e.pdf"},
+        {Langue::UsEnglish, "rec14", "otx_content_uk_618/bt_vigilon_list", "https", "/pdfs/cctv/RN/VIGILON_Supported_IP_Cameras_List.pdf"},
+        // clang-format on
+    };
+    for (const auto& each : cases) {
+        open(each.langue, each.entry);
+        auto& page = static_cast<Clip&>(app.node(each.button.section('/', 0, 0)));
+        for (const int tab : {2, 1, 5})
+            page.gotoAndStop(tab);
+        app.tap(each.button);
+        EXPECT_THAT(app.takeOpened(), ElementsAre(address(each.scheme, each.path))) << each.button;
+    }
+}
+
+TEST_F(RecorderPageTest, VigilonPageReachedInFrenchStaysEnglishAndOpensTheUkDatasheet)
+{
+    app.showFamily(Family::Vigilon);
+    app.chooseLanguage(Langue::French);
+    app.tap("btn_2vg");
+    ASSERT_EQ(app.state().langue, Langue::French);
+    EXPECT_EQ(app.text("txt_menu4_00"), "Diagram");
+    EXPECT_EQ(app.text("txt_menu6_00"), "Comparison");
+
+    app.tap("bt_qr_mc_otx");
+    EXPECT_THAT(app.takeOpened(), ElementsAre(address("https", "/pdfs/cctv/English-vigilon-otx.pdf")));
+}
+
+TEST_F(RecorderPageTest, UkAndUsEachGetTheirOwnNoteAndReferenceSheet)
+{
+    for (const bool us : {false, true}) {
+        open(us ? Langue::UsEnglish : Langue::UkEnglish, "rec1");
+        app.tap("bt3_26");
+        EXPECT_EQ(app.isShown("clp_qnnvrperef_uk"), !us);
+        EXPECT_EQ(app.isShown("clp_qnnvrperef_us"), us);
+        EXPECT_EQ(app.isShown("clp_cache_us"), us);
+
+        app.tap("bt_ref_nxl_pe");
+        EXPECT_EQ(app.frame("clip_ref_nxl_pe_uk"), us ? 1 : 2);
+        EXPECT_EQ(app.frame("clip_ref_nxl_pe_us"), us ? 2 : 1);
+        EXPECT_EQ(app.state().clip_lock, 1);
+        EXPECT_FALSE(app.isShown("clp_onvif"));
+
+        app.tap("bt_fermer");
+        EXPECT_EQ(app.state().clip_lock, 0);
+        EXPECT_TRUE(app.isShown("clp_onvif"));
+    }
+}
+
+TEST_F(RecorderPageTest, TorvexReferenceSheetTouchesNothingAndWaitsOnItsTab)
+{
+    open(Langue::French, "rec6");
+    app.tap("bt3_30");
+    app.tap("bt_ref_zok");
+    EXPECT_EQ(app.state().clip_lock, 0);
+
+    app.tap("bt2_30");
+    EXPECT_FALSE(app.isShown("bt_fermer"));
+    app.tap("bt3_30");
+    app.tap("clip_ref_zok_724/bt_fermer");
+    EXPECT_EQ(app.frame("clip_ref_zok"), 1);
+    EXPECT_FALSE(app.isShown("clp_onvif"));
+}
+
+TEST_F(RecorderPageTest, PagerButtonsLeadToTheirPagesFromAnyPage)
+{
+    const struct {
+        Langue langue;
+        QString entry;
+        QString tab;
+        QString pager;
+        QString buttons;
+        int pages;
+    } cases[]{
+        {Langue::UsEnglish, "rec6", "bt2_30", "bullets_zok_593", "bt%1_30f", 5},
+        {Langue::Spanish, "rec7", "bt2_31", "bullets_ziwic6_es_1023", "bt%1_30f", 4},
+        {Langue::French, "rec7", "bt2_31", "bullets_ziwic6_fr_727", "bt%1_31f", 4},
+        {Langue::French, "rec8", "bt2_32", "bullets_vcdtt8_fr_729", "bt%1_32f", 4},
+        {Langue::Dutch, "rec9", "bt2_33", "bullets_qoso9_606", "bt%1_33f", 5},
+        {Langue::UsEnglish, "rec11", "bt2_34", "bullets_qzav9_611", "bt%1_34f", 5},
+        {Langue::Spanish, "rec6", "bt5_30", "clip_schemas_vko1_es_1021", "bt31_%1", 3},
+    };
+    for (const auto& each : cases) {
+        open(each.langue, each.entry);
+        app.tap(each.tab);
+        EXPECT_EQ(app.find(each.buttons.arg(each.pages + 1)), nullptr) << each.pager;
+        for (int page = each.pages; page >= 1; --page) {
+            app.tap(each.buttons.arg(page));
+            app.tick(2);
+            EXPECT_EQ(app.frame(each.pager), page) << each.pager;
+        }
+    }
+}
+
+TEST_F(RecorderPageTest, SoftwareDiagramTogglesBetweenItsTwoViews)
+{
+    app.openPage("rec4");
+    app.tap("bt5_29");
+    for (const auto& [button, page] : {std::pair{"bt29_1", 2}, {"bt29_2", 1}, {"bt29_1", 2}}) {
+        app.tap(button);
+        app.tick(2);
+        EXPECT_EQ(app.frame("clip_schemas_qnsw_582"), page);
+    }
+}
+
+TEST_F(RecorderPageTest, VigilonPagerOpensTheAnalyticsFromItsLastPage)
+{
+    app.openPage("rec14");
+    app.tap("bt2_34");
+    EXPECT_FALSE(app.isShown("bt_analytics"));
+    app.tap("bt5_34f");
+    app.tap("bt_analytics");
+    EXPECT_EQ(app.frame("bullets_otx_en_620/clip_analytics_en_280"), 2);
+    EXPECT_EQ(app.state().clip_lock, 1);
+    app.tap("bt_ana_close");
+    EXPECT_EQ(app.state().clip_lock, 0);
+}
+
+} // namespace
+} // namespace corvane
