@@ -39,6 +39,8 @@ void addCableRun(Node& row, double from, double to, const QString& caption, cons
 void wdr(Node& canvas, const Topic& words, const Entry& /*camera*/)
 {
     offAndOn(canvas, words, "wdr");
+    // The burnt-out picture has no outline of its own on white.
+    canvas.add<Shape>(sideBySide.cell(0), ShapeStyle{.edge = theme::controlEdge, .radius = theme::radius});
 }
 
 void noise(Node& canvas, const Topic& words, const Entry& /*camera*/)
