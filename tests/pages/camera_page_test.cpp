@@ -1,0 +1,202 @@
+#include "testing.h"
+
+#include "catalogue/camera_line.h"
+#include "catalogue/hosts.h"
+#include "scene/tree.h"
+#include "shell/frame_map.h"
+
+#include <QRegularExpression>
+
+namespace corvane {
+
+namespace {
+
+using enum Langue;
+
+class CameraPageTest : public AppTest {
+protected:
+    void open(const QString& entryKey, Langue langue)
+    {
+        app.chooseLanguage(langue);
+        app.openPage(entryKey);
+    }
+
+    // The shown nodes whose whole name matches.
+    std::vector<const Node*> shown(const QString& pattern) const
+    {
+        const QRegularExpression whole(QRegularExpression::anchoredPattern(pattern));
+        std::vector<const Node*> found;
+        forEachNode(app.root(), [&](const Node& node) {
+            if (node.isShown() && whole.match(node.name()).hasMatch())
+                found.push_back(&node);
+        });
+        return found;
+    }
+
+    void showTab(int tab) { app.tap(*shown(QString("bt%1_\\d+.*").arg(tab)).at(0)); }
+
+    QStringList openedBy(const QString& button)
+    {
+        app.tap(button);
+        return app.takeOpened().replaceInStrings(hosts::documentServer, "*");
+    }
+};
+
+TEST_F(CameraPageTest, EveryLinkOpensItsExactAddress)
+{
+    struct Link {
+        const char* entry;
+        Langue langue;
+        int tab;
+        const char* button;
+        const char* address;
+    };
+    // clang-format off
+    const std::vector<Link> links{
+        {"cam1", UkEnglish, 1, "btds_kdk_english", "https://*/pdfs/cctv/English-ZNN706.pdf"},
+        {"cam1", UsEnglish, 4, "btds_kdk_english", "https://*/pdfs/cctv/us/English_us_VOB265W.pdf"},
+        {"cam1", UsEnglish, 5, "btds_tumqdpat_english", "https://*/pdfs/cctv/us/English_us_KDK-mount.pdf"},
+        {"cam1", Dutch, 5, "btds_tumqdpat_french", "http://*/pdfs/cctv/nl/Dutch-KDK-mount.pdf"},
+        {"cam2", Italian, 5, "bt_qr_qqi_it", "http://*/pdfs/cctv/it/Italian-QIBEMI.pdf"},
+        {"cam5", UkEnglish, 5, "btds_k2i_english", "http://*/pdfs/cctv/English-K2I.pdf"},
+        {"cam5", UsEnglish, 2, "btds_k2i_english", "http://*/pdfs/cctv/us/English_us_K0EC.pdf"},
+        {"cam5", French, 5, "btds_mount2b_french", "http://*/pdfs/cctv/fr/French-mount2.pdf"},
+        {"cam16", Spanish, 2, "bt_certif_iecex", "http://*/pdfs/cctv/certificat_iecex.pdf"},
+        {"cam26", UsEnglish, 1, "bt_certif_ex2", "http://*/pdfs/cctv/certificat_ex2.pdf"},
+        {"cam6", UkEnglish, 1, "btds_t8g_english", "http://*/pdfs/cctv/English_K2UsJ.pdf"},
+        {"cam6", UkEnglish, 5, "btds_mount2_english", "http://*/pdfs/cctv/English-mount2.pdf"},
+        {"cam9", UkEnglish, 5, "bt_qr_mount2c", "http://*/pdfs/cctv/English-pvx_mount.pdf"},
+        {"cam9", UsEnglish, 5, "bt_qr_mount2c", "http://*/pdfs/cctv/us/English_us_pvx_mounts.pdf"},
+        {"cam9", Spanish, 3, "bt_qr_teq7su2_french", "http://*/pdfs/cctv/es/Spanish-TVU4WWF5-KZC3CC8.pdf"},
+        {"cam40", Italian, 1, "bt_qr_kal7", "http://*/pdfs/cctv/it/Italian_VTO9PUM6.pdf"},
+        {"cam40", Spanish, 1, "bt_qr_kal7", "http://*/pdfs/cctv/es/Spanish_VTO9PUM6.pdf"},
+        {"cam40", French, 5, "bt_m360a", "http://*/images/360/pvx-bb5/index.html"},
+        {"cam21", UsEnglish, 5, "bt_qr_vn286_mount", "http://*/pdfs/cctv/us/English_us_mount2.pdf"},
+        {"cam23", French, 1, "bt_qr_mc_vo60", "https://*/pdfs/cctv/fr/French-TE85ID0.pdf"},
+        {"cam32", Spanish, 5, "bt_qr_qa7lv0_mount", "http://*/pdfs/cctv/es/Spanish-lens.pdf"},
+        {"cam37", French, 5, "bt_qr_kut10_mount", "https://*/pdfs/cctv/fr/French-mount2.pdf"},
+        {"cam24", Italian, 1, "bt_qr_mc_tz800", "http://*/pdfs/cctv/it/Italian-pvx-bullet.pdf"},
+        {"cam35", French, 1, "bt_qr_mc_vf98c", "http://*/pdfs/cctv/fr/French-KT01BUB7.pdf"},
+        {"cam36", French, 5, "bt_qr_qj41_mount", "http://*/pdfs/cctv/fr/French-mount2c.pdf"},
+        {"cam47", French, 5, "btds_mount2b_english", "https://*/pdfs/cctv/fr/French-lyramounts.pdf"},
+        {"cam48", Dutch, 1, "btds_k9u7_english", "https://*/pdfs/cctv/nl/Dutch-KA00NC6V2.pdf"},
+        {"cam48", Dutch, 3, "bt_zl333s", "https://*/images/360/ka00nc6v2/index.html"},
+        {"cam48", French, 3, "bt_zl333s", "http://*/images/360/ka00nc6v2/index.html"},
+    };
+    // clang-format on
+    for (const Link& link : links) {
+        open(link.entry, link.langue);
+        showTab(link.tab);
+        EXPECT_THAT(openedBy(link.button), ElementsAre(link.address)) << link.entry;
+    }
+}
+
+TEST_F(CameraPageTest, ThePictureFadesWithTheTab)
+{
+    struct Case {
+        const char* entry;
+        Langue langue;
+        const char* picture;
+        std::vector<double> opacities;
+    };
+    const std::vector<Case> cases{
+        {"cam1", UsEnglish, "mc_znn706", {0.2, 0.2, 1, 0, 0}},
+        {"cam3", French, "mc_t0t", {0.2, 0.2, 0.2, 0.2, 0.2}},
+        {"cam5", Spanish, "mc_z5i", {0.2, 0.2, 0, 0, 0}},
+        {"cam7", UkEnglish, "mc_tak", {0.2, 0.2, 0, 0, 0}},
+        {"cam7", Dutch, "mc_tak", {0.2, 0.2, 0, 0, 0.2}},
+        {"cam32", Dutch, "mc_qa7lv0", {0.2, 0.2, 1, 0, 0.2}},
+        {"cam41", Italian, "mc_tar8n1", {1, 0.2, 1, 0}},
+    };
+    for (const Case& page : cases) {
+        open(page.entry, page.langue);
+        std::vector<double> seen;
+        for (int tab = 1; !shown(QString("bt%1_\\d+.*").arg(tab)).empty(); ++tab) {
+            showTab(tab);
+            seen.push_back(app.node(page.picture).opacity());
+        }
+        EXPECT_EQ(seen, page.opacities) << page.entry;
+    }
+}
+
+TEST_F(CameraPageTest, ButtonsAnswerOnceHoweverOftenTheirTabWasShown)
+{
+    open("cam16", Spanish);
+    for (const int tab : {2, 1, 5, 2, 3, 1, 2})
+        showTab(tab);
+    EXPECT_EQ(app.text("txt_menu3_01"), "Pedidos");
+    EXPECT_EQ(app.text("txt_datasheet"), "Hoja técnica");
+    EXPECT_EQ(openedBy("bt_qr_mc_voni").size(), 1);
+    EXPECT_EQ(openedBy("bt_certif_ex").size(), 1);
+
+    showTab(5);
+    EXPECT_EQ(app.text("txt_datasheet2"), "Hoja técnica soportes");
+    EXPECT_FALSE(app.isShown("bt_qr_mc_voni"));
+    open("cam16", Spanish);
+    EXPECT_EQ(app.frame("voni_content_es_973"), 1);
+}
+
+TEST_F(CameraPageTest, APopupLeftOpenDoesNotBlockTheNextOne)
+{
+    open("cam2", UsEnglish);
+    app.tap("bt_wdr");
+    showTab(2);
+    EXPECT_EQ(app.frame("clp_wdr"), 2);
+    EXPECT_EQ(app.state().clip_lock, 1);
+
+    showTab(4);
+    showTab(1);
+    EXPECT_EQ(app.state().clip_lock, 0);
+    app.tap("bt_poe");
+    EXPECT_EQ(app.frame("clip_3xpoe"), 2);
+
+    app.openPage("cam17");
+    app.tap("bt_h265");
+    EXPECT_EQ(app.frame("clp_h265"), 2);
+}
+
+TEST_F(CameraPageTest, AccessoriesAreCaptionedInOrderWhereThePageHasFields)
+{
+    struct Case {
+        const char* entry;
+        Langue langue;
+        QStringList captions;
+    };
+    const std::vector<Case> cases{
+        {"cam30", UkEnglish, {"Wall Mount Adapter", "Pole Mount (Junction box required)"}},
+        {"cam43", Dutch, {"Aansluitdoos", "Aansluitdoos", "Mastverbindingsstuk", "Hoekverbindingsstuk"}},
+        {"cam9", French, {"Boîte de connexion", "Support pour poteau", "Support d'angle"}},
+        {"cam40", Italian, {"Scatola di derivazione"}},
+        {"cam9", Spanish, {}},
+        {"cam8", French, {}},
+        {"cam3", UsEnglish, {}},
+    };
+    for (const Case& page : cases) {
+        open(page.entry, page.langue);
+        showTab(5);
+        QStringList captions;
+        for (int slot = 1; app.isShown(QString("text_accessories%1").arg(slot)); ++slot)
+            captions << app.text(QString("text_accessories%1").arg(slot));
+        EXPECT_EQ(captions, page.captions) << page.entry;
+    }
+}
+
+TEST_F(CameraPageTest, APageDemonstratesJustWhatItsFactsClaim)
+{
+    const std::vector<std::pair<const char*, const char*>> buttonOfTrait{
+        {"wdr", "bt_wdr"},   {"noise", "bt_3dnr"},   {"analytics", "bt_analytics"},   {"poe", "bt_poe"},
+        {"ndaa", "bt_ndaa"}, {"allInOne", "bt_aio"}, {"peopleCounting", "bt_peoplec"}};
+    for (const Entry& camera : entries()) {
+        if (camera.kind() != Kind::Camera)
+            continue;
+        app.root().gotoAndStop(frame_map::product(camera, Block::English));
+        const QString page = shown("mc_.*").at(0)->parent()->className();
+        const CameraLine line = cameraLine(app.state().content, camera);
+        for (const auto& [trait, button] : buttonOfTrait)
+            EXPECT_EQ(app.isShown(page + '/' + button), line.has(trait)) << camera.key << ' ' << trait;
+    }
+}
+
+} // namespace
+
+} // namespace corvane
