@@ -11,7 +11,6 @@ namespace page_places {
 inline constexpr QRectF picture{448, 156, 300, 340};
 // What a tab may fill beside the picture.
 inline constexpr QRectF besidePicture{24, 156, 408, 400};
-inline constexpr QRectF documentRow{24, 564, 724, 48};
 // The datasheet's button starts the document row; the rest of the row takes the page's other buttons.
 inline constexpr QRectF datasheetButton{24, 564, 184, 48};
 inline constexpr QRectF besideDatasheet{216, 564, 532, 48};

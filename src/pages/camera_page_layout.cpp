@@ -22,6 +22,8 @@ constexpr QRectF featuresBox{24, 156, 540, 338};
 // The feature list and the ordering table need more width than the description.
 constexpr QRectF narrowPicture{508, 156, 240, 340};
 constexpr QRectF besideNarrowPicture{24, 156, 468, 400};
+// Drawings and accessories fill the whole body.
+constexpr QRectF cornerPicture{656, 562, 92, 56};
 constexpr QRectF comparisonButton{216, 564, 220, 48};
 
 std::vector<FeatureLine> orderingNotes(const Content& content, const Entry& entry, Block block)
@@ -30,12 +32,13 @@ std::vector<FeatureLine> orderingNotes(const Content& content, const Entry& entr
         return FeatureLine{icon, content.text(block, key + ".title"), content.text(block, key + ".text")};
     };
     if (entry.withdrawn)
-        return {note("icons/info", "cameras.feature.withdrawn")};
+        return cameraFeatures(content, entry, block);
 
+    const CameraLine line = cameraLine(content, entry);
     std::vector<FeatureLine> notes;
     // A longer table tells its models apart by itself.
-    if (const auto models = cameraLine(content, entry).models; models.size() <= 2) {
-        for (const CameraModel& model : models)
+    if (line.models.size() <= 2) {
+        for (const CameraModel& model : line.models)
             notes.push_back({"icons/list", model.number, partDescription(content, model.number, block)});
     }
     notes.push_back(note("icons/document", "pages.ordering.howTo"));
@@ -43,6 +46,8 @@ std::vector<FeatureLine> orderingNotes(const Content& content, const Entry& entr
         notes.push_back(note("icons/lens", "pages.ordering.lenses"));
     else if (record.tabCount == ProductPage::Last)
         notes.push_back(note("icons/check", "pages.ordering.mounts"));
+    if (line.form == "pinHole")
+        notes.push_back(note("icons/shield", "cameras.feature.covert"));
     return notes;
 }
 
@@ -67,7 +72,7 @@ void CameraPage::layOut()
 {
     const Frames demoTabs{Description, Features};
     onFrames({Features, Ordering}, [this] { placePicture(narrowPicture); });
-    onFrames(Description | Frames{Dimensions, Last}, [this] { placePicture(page_places::picture); });
+    onFrames({Dimensions, Last}, [this] { placePicture(cornerPicture); });
     onFrames(Description, [this] { placeDescription(); });
     onFrames(Features, [this] { placeFeatures(); });
     onFrames(Ordering, [this] { placeOrdering(); });
@@ -93,8 +98,13 @@ void CameraPage::placeDescription()
 {
     addDescription(*this, descriptionBox, words("cameras." + m_entry.key + ".description"),
                    cameraKeyFigures(m_state.content, m_entry, m_block));
-    if (hasSpin(m_entry))
-        addSpinView(*this, m_state, m_entry, m_block, page_places::picture);
+    if (!hasSpin(m_entry)) {
+        placePicture(page_places::picture);
+        return;
+    }
+    // The spin view covers the picture, which is kept small to spare decoding it at full size.
+    placePicture({page_places::picture.center(), cornerPicture.size()});
+    addSpinView(*this, m_state, m_entry, m_block, page_places::picture);
 }
 
 void CameraPage::placeFeatures()
