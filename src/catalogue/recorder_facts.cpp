@@ -9,7 +9,7 @@ namespace corvane {
 
 namespace {
 
-constexpr auto raidLevels = "5 · 6";
+constexpr auto raidLevels = "5 / 6";
 constexpr auto none = "–";
 
 // A label's key, and the value that stands under it.
@@ -83,7 +83,8 @@ TextTable columnPerItem(const std::vector<Facts>& items, const RecorderWords& wo
 Facts orderingRow(const RecorderLine& line, const RecorderVersion& version, const RecorderWords& words)
 {
     if (line.isSoftware())
-        return {{"licence", words("value.channels", version.channels)}, {"bestFor", bestFor(version, words)}};
+        return {{"channels", words("value.channels", version.channels)},
+                {"bestFor", bestFor(version, words)}};
 
     Facts row{{"partNumber", version.partNumber}, {"channels", number(version.channels)}};
     if (version.terabytes > 0) {
@@ -130,7 +131,11 @@ TextTable recorderOrdering(const Content& content, const Entry& entry, Block blo
     std::vector<Facts> rows;
     for (const RecorderVersion& version : line.versions)
         rows.push_back(orderingRow(line, version, words));
-    return rowPerItem(rows, words);
+    TextTable table = rowPerItem(rows, words);
+    // The software is ordered by its name and a number of channels.
+    if (line.isSoftware())
+        table.headings.first() = line.versions.front().partNumber;
+    return table;
 }
 
 TextTable recorderReferences(const Content& content, const Entry& entry, Block block)

@@ -63,7 +63,7 @@ std::vector<Claim> claimsAbout(const RecorderLine& line)
         {"orderStem", "icons/document", isStem},
         {"orderChannels", "icons/document", !isStem && line.versions.size() > 1 && !line.takesCoax(),
          partNumber},
-        {"matchIp", "icons/video", !vigilon && !line.has(Analog)},
+        {"matchIp", "icons/video", !vigilon && !line.takesCoax()},
         {"matchAnalog", "icons/video", line.takesCoax(), line.resolution},
         {"server", "icons/info", !hardware},
     };
@@ -129,8 +129,8 @@ std::vector<FeatureLine> recorderHighlights(const Content& content, const Entry&
 std::vector<FeatureLine> recorderOrderingNotes(const Content& content, const Entry& entry, Block block)
 {
     return FeaturePicker(content, entry, block)
-        .first(3, {"orderStem", "orderChannels", "matchAnalog", "matchIp", "supported", "coax", "drives",
-                   "drive", "raid", "fanless"});
+        .first(4, {"orderStem", "orderChannels", "matchAnalog", "hybrid", "matchIp", "supported", "coax",
+                   "drives", "drive", "raid", "fanless"});
 }
 
 std::vector<FeatureLine> softwareRequirementNotes(const Content& content, const Entry& entry, Block block)

@@ -25,7 +25,9 @@ ProductPage::ProductPage(SharedState& state, const Entry& entry, Block block, co
 void ProductPage::addHeader(const QString& title)
 {
     add<Picture>(QRectF(24, 16, 92, 66), m_entry.picture());
-    add<Text>(QRectF(132, 18, 408, 20), familyInfo(m_entry.family).title.toUpper(), theme::eyebrow);
+    // "NVRs" and "DVRs" keep their plural.
+    const QString family = familyInfo(m_entry.family).title.toUpper().replace("VRS", "VRs");
+    add<Text>(QRectF(132, 18, 408, 20), family, theme::eyebrow);
     add<Text>(QRectF(132, 37, 408, 36), title, theme::title.middle().shrinking());
 }
 

@@ -18,6 +18,7 @@ namespace corvane {
 
 namespace {
 
+constexpr QRectF descriptionBox{24, 156, 408, 356};
 // The button beside the datasheet's.
 constexpr QRectF secondButton{216, 564, 240, 48};
 constexpr QRectF cameraListButton{216, 564, 300, 48};
@@ -69,8 +70,7 @@ void RecorderPage::layOut()
 
 void RecorderPage::placeDescription()
 {
-    addDescription(*this, page_places::besidePicture.adjusted(0, 0, 0, -16),
-                   m_words(m_entry.key + ".description"),
+    addDescription(*this, descriptionBox, m_words(m_entry.key + ".description"),
                    recorderKeyFigures(m_state.content, m_entry, m_block));
     if (hasSpin(m_entry))
         addSpinView(*this, m_state, m_entry, m_block, page_places::picture);
