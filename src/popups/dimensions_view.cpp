@@ -79,7 +79,7 @@ private:
     static constexpr double rowGap = 44;
     static constexpr double stackGap = 10;
     static constexpr double titleHeight = 36;
-    static constexpr double titleWidth = 104;
+    static constexpr double titleWidth = 116;
 
     // Where a thing of this size starts if it is centred.
     QPointF cornerOf(QSizeF size) const { return rect().center() - QPointF(size.width(), size.height()) / 2; }
@@ -106,7 +106,7 @@ private:
             const QRectF outline = draughtsman.draw(drawing, corner + QPointF(titleWidth, 0));
             draughtsman.dimensionWidth(drawing, outline);
             draughtsman.dimensionHeight(drawing, outline);
-            addTitle(drawing, {corner.x(), outline.center().y() - 20, titleWidth - theme::gap, 40},
+            addTitle(drawing, {corner.x(), outline.center().y() - 20, titleWidth - 16, 40},
                      theme::label.middle());
             corner.ry() += outline.height() + Draughtsman::widthRoom + stackGap;
         }

@@ -28,7 +28,7 @@ Arrangement arrange(const QRectF& room, int count)
 {
     if (count == 1)
         return {.panel = room};
-    if (count <= 4) {
+    if (count <= 3) {
         const QRectF row(0, 0, room.width(), 72);
         return {{.area = row, .columns = count, .gap = theme::gap},
                 room.adjusted(0, row.height() + panelGap, 0, 0)};
@@ -84,8 +84,10 @@ Text& PartGallery::handOverCaption(int part)
 
 QRectF PartGallery::reserveButton(double width)
 {
-    if (hasWidePanel())
+    if (hasWidePanel()) {
+        moveWords(-24);
         return {m_text->x(), m_text->y() + m_text->height(), width, theme::target};
+    }
     m_name->setBox({m_name->x(), m_name->y(), m_text->width() - width - theme::gap, m_name->height()});
     return {m_text->x() + m_text->width() - width, m_name->y(), width, theme::target};
 }
@@ -93,9 +95,11 @@ QRectF PartGallery::reserveButton(double width)
 void PartGallery::addPanel()
 {
     const QRectF room = inset(m_panel, padding);
+    // Some pages keep their own picture faintly on show, and it would peep between the tabs.
+    m_host.add<Shape>(m_host.rect(), ShapeStyle{.fill = theme::white});
     m_host.add<Shape>(m_panel, theme::patch);
     if (hasWidePanel()) {
-        const QRectF name(room.right() - 290, room.center().y() - 128, 290, 76);
+        const QRectF name(room.right() - 290, room.center().y() - 104, 290, 76);
         m_picture = &m_host.add<Picture>(room.adjusted(12, 4, -name.width() - 36, -4), QString());
         m_name = &m_host.add<Text>(name, QString(), theme::figure.aligned(Qt::AlignLeft | Qt::AlignBottom));
         m_text = &m_host.add<Text>(QRectF(name.x(), name.bottom() + theme::gap, name.width(), 116), QString(),
@@ -135,10 +139,16 @@ void PartGallery::addTab(const PartTab& part, const QRectF& box)
 // With nothing to choose there is no tab, and the caption stands over the name.
 void PartGallery::addSolePart(const PartTab& part)
 {
-    const QRectF box(m_name->x(), m_name->y() + m_name->height() - 24, m_name->width(), 20);
+    const double name = Text::measure(words(part.code, "name"), m_name->style(), m_name->width()).height();
+    const QRectF box(m_name->x(), m_name->y() + m_name->height() - name - 24, m_name->width(), 20);
+    m_tabs.push_back(
+        {.code = part.code, .caption = &m_host.add<Text>(box, QString(), theme::label.coloured(theme::red))});
+}
+
+void PartGallery::moveWords(double down)
+{
     for (Text* text : {m_name, m_text})
-        text->setPosition({text->x(), text->y() + 28});
-    m_tabs.push_back({.code = part.code, .caption = &m_host.add<Text>(box, QString(), theme::eyebrow)});
+        text->setPosition({text->x(), text->y() + down});
 }
 
 QString PartGallery::words(const QString& code, const QString& key) const

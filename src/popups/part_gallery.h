@@ -48,6 +48,7 @@ private:
     void addPanel();
     void addTab(const PartTab& part, const QRectF& box);
     void addSolePart(const PartTab& part);
+    void moveWords(double down);
     QString words(const QString& code, const QString& key) const;
     QString focalRange(const QString& code) const;
 
