@@ -96,6 +96,9 @@ TEST_F(Accessories, EachTabShowsItsFrameAndOpensItsViewerOnce)
     };
     for (const auto& [camera, className, tab, viewers, langue] : cases) {
         SCOPED_TRACE(className);
+        // The withdrawn camera's page has no way home.
+        app.restart();
+        app.tick();
         app.chooseLanguage(langue);
         open(camera);
         // The second round finds any handler that was added twice or left behind.
