@@ -26,6 +26,7 @@ int main(int /*argc*/, char** argv)
     Stage stage(std::make_unique<Root>(Services{browser, http, system, package}));
 
     Window window(stage);
+    window.setTitle(QGuiApplication::applicationDisplayName());
 #ifdef Q_OS_ANDROID
     window.showFullScreen();
 #else
