@@ -26,8 +26,8 @@ inline constexpr QRectF filterStrip{492, 688, 772, 96};
 // A product page runs on under the filter strip, where it keeps only its small print.
 inline constexpr QRectF page{492, 68, 772, 716};
 // The corner of the page's header that is left to the ONVIF logos and badge.
-inline constexpr QRectF onvifLogos{1040, 92, 108, 44};
-inline constexpr QRectF onvifBadge{1156, 92, 84, 44};
+inline constexpr QRectF onvifLogos{1136, 92, 104, 44};
+inline constexpr QRectF onvifBadge{1040, 92, 84, 44};
 
 // In the page's own units: what lies under its tabs, which a pop-up covers...
 inline constexpr QRectF pageBody{24, 156, 724, 456};

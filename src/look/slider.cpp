@@ -23,7 +23,7 @@ void Slider::layOut(const QRectF& room)
     setPosition({room.x(), room.y() - top * scale});
     setScale(scale);
 
-    add<Shape>(QRectF(0, top + tall / 2 - 3 * unit, m_model.travel + knob, 6 * unit),
+    add<Shape>(QRectF(3 * unit, top + tall / 2 - 3 * unit, m_model.travel + knob - 6 * unit, 6 * unit),
                ShapeStyle{.fill = theme::controlEdge, .radius = 3 * unit});
     sliderTrack =
         &addNamed<Clip>(m_model.trackName, QRectF(0, top, m_model.travel + knob - m_model.overrun, tall));

@@ -3,8 +3,55 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvane {
+
+namespace {
+
+// The top of a rounded rectangle, down to the box's lower edge.
+QPainterPath capPath(const QRectF& box, double radius)
+{
+    QPainterPath path;
+    if (radius <= 0) {
+        path.addRect(box);
+        return path;
+    }
+    const double diameter = 2 * radius;
+    path.moveTo(box.bottomLeft());
+    path.arcTo(box.left(), box.top(), diameter, diameter, 180, -90);
+    path.arcTo(box.right() - diameter, box.top(), diameter, diameter, 90, -90);
+    path.lineTo(box.bottomRight());
+    path.closeSubpath();
+    return path;
+}
+
+// In device pixels. Only the two rounded ends are antialiased; all between them is a plain fill, which is
+// many times faster. Nothing is stroked: Qt's thin pens come out differently under different clips.
+void paintRounded(QPainter& painter, const QRect& box, double radius, int edgeWidth, const ShapeStyle& style)
+{
+    const double capHeight = std::min(std::max<double>(std::ceil(radius), edgeWidth), box.height() / 2.0);
+    const QRectF cap(box.x(), box.y(), box.width(), capHeight);
+    const QRectF middle = QRectF(box).adjusted(0, capHeight, 0, -capHeight);
+    const auto fillCaps = [&](QPainterPath top, const QColor& colour) {
+        top.addPath(QTransform(1, 0, 0, -1, 0, 2 * box.y() + box.height()).map(top));
+        painter.fillPath(top, colour);
+    };
+
+    if (style.fill.alpha() > 0) {
+        fillCaps(capPath(cap, radius), style.fill);
+        painter.fillRect(middle.toRect(), style.fill);
+    }
+    if (style.edge.alpha() > 0) {
+        QPainterPath ring = capPath(cap, radius);
+        ring.addPath(capPath(cap.adjusted(edgeWidth, edgeWidth, -edgeWidth, 0), radius - edgeWidth));
+        fillCaps(ring, style.edge);
+        painter.fillRect(middle.toRect().adjusted(0, 0, edgeWidth - box.width(), 0), style.edge);
+        painter.fillRect(middle.toRect().adjusted(box.width() - edgeWidth, 0, 0, 0), style.edge);
+    }
+}
+
+} // namespace
 
 QPainterPath roundedPath(const QRectF& rect, double radius)
 {
@@ -29,11 +76,20 @@ Shape::Shape(const QRectF& box, const ShapeStyle& style)
 
 void Shape::paint(QPainter& painter) const
 {
-    // Everything is filled, never stroked: Qt's thin pens come out differently under different clips.
-    if (m_style.fill.alpha() > 0)
-        painter.fillPath(roundedPath(rect(), m_style.radius), m_style.fill);
-    if (m_style.edge.alpha() > 0)
-        painter.fillPath(ringPath(rect(), m_style.radius, m_style.edgeWidth), m_style.edge);
+    // On whole device pixels, so that edges are sharp at any scale.
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF exact = toDevice.mapRect(rect());
+    if (exact.isEmpty())
+        return;
+    const QPoint corner = exact.topLeft().toPoint();
+    const QPoint span = exact.bottomRight().toPoint() - corner;
+    const QRect box(corner, QSize(span.x(), span.y()).expandedTo({1, 1}));
+    const double radius = std::min({m_style.radius * toDevice.m22(), box.width() / 2.0, box.height() / 2.0});
+
+    const QTransform own = painter.transform();
+    painter.setTransform(toDevice.inverted(), true);
+    paintRounded(painter, box, radius, std::max(1, qRound(m_style.edgeWidth * toDevice.m22())), m_style);
+    painter.setTransform(own);
 }
 
 } // namespace corvane
