@@ -5,10 +5,10 @@
 #include "look/page_blocks.h"
 #include "look/places.h"
 #include "look/theme.h"
-#include "popups/accessories_tab.h"
-#include "popups/comparison_panel.h"
-#include "popups/dimensions_view.h"
-#include "popups/spin_view.h"
+#include "popups/accessories/accessories_tab.h"
+#include "popups/panels/comparison_panel.h"
+#include "popups/views/dimensions_view.h"
+#include "popups/views/spin_view.h"
 
 #include <ranges>
 

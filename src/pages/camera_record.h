@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pages/document.h"
-#include "popups/feature_popups.h"
+#include "popups/features/feature_popups.h"
 
 #include <optional>
 

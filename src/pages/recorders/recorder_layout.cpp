@@ -7,12 +7,12 @@
 #include "look/places.h"
 #include "look/table.h"
 #include "look/theme.h"
-#include "popups/brochure.h"
-#include "popups/diagram_pagers.h"
-#include "popups/dimensions_view.h"
-#include "popups/reference_popup.h"
-#include "popups/spin_view.h"
-#include "popups/system_diagram.h"
+#include "popups/brochure/brochure.h"
+#include "popups/pagers/diagram_pagers.h"
+#include "popups/pagers/system_diagram.h"
+#include "popups/panels/reference_popup.h"
+#include "popups/views/dimensions_view.h"
+#include "popups/views/spin_view.h"
 
 namespace corvane {
 

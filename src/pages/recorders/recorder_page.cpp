@@ -1,6 +1,6 @@
 #include "pages/recorders/recorder_page.h"
 
-#include "popups/reference_popup.h"
+#include "popups/panels/reference_popup.h"
 
 namespace corvane {
 

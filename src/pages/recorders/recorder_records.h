@@ -2,7 +2,7 @@
 
 #include "catalogue/entries.h"
 #include "catalogue/links.h"
-#include "popups/feature_pager.h"
+#include "popups/pagers/feature_pager.h"
 
 namespace corvane {
 

@@ -1,0 +1,45 @@
+#include "popups/accessories/accessories_tab.h"
+
+#include "popups/accessories/accessory_clip.h"
+#include "popups/accessories/glow_catalogue.h"
+#include "popups/accessories/label_catalogue.h"
+#include "popups/accessories/mount_table.h"
+
+namespace corvane {
+
+namespace {
+
+void addMountList(Node& page, const Content& content, Block block, const MountList& list)
+{
+    switch (list.kind) {
+    case MountList::Kind::GlowCatalogue:
+        page.add<GlowCatalogue>(content, block, list.className, list.tabs);
+        break;
+    case MountList::Kind::LabelCatalogue:
+        page.add<LabelCatalogue>(content, block, list.className, list.tabs);
+        break;
+    case MountList::Kind::LensTabs:
+        page.add<PartTabs>(content, block, list.className, list.tabs);
+        break;
+    }
+}
+
+} // namespace
+
+std::vector<Ref<Text>> addAccessoriesTab(Node& page, SharedState& state, const Entry& entry, Block block,
+                                         int fieldCount)
+{
+    std::vector<Ref<Text>> fields;
+    if (const MountList* mounts = findMountList(entry, block)) {
+        addMountList(page, state.content, block, *mounts);
+    } else if (const AccessoryList* list = findAccessoryList(entry, block)) {
+        PartGallery& gallery = page.add<AccessoryClip>(state, block, *list).gallery();
+        for (int part = 1; part <= fieldCount; ++part) {
+            fields.emplace_back(gallery.handOverCaption(part));
+            fields.back()->setName(QString("text_accessories%1").arg(part));
+        }
+    }
+    return fields;
+}
+
+} // namespace corvane

@@ -1,0 +1,34 @@
+#include "popups/features/demo_sheet.h"
+
+#include "look/grid.h"
+#include "look/places.h"
+#include "popups/demos/artwork.h"
+
+namespace corvane {
+
+DemoSheet::DemoSheet(const QString& title, const QString& closeButtonName)
+    : Sheet(inset(places::pageBody, -theme::gap), title, closeButtonName)
+    , m_foot(body().adjusted(0, artwork::canvas.height() + theme::gap, 0, 12))
+{
+}
+
+Clip& DemoSheet::addCanvas()
+{
+    return add<Clip>(artwork::canvas.translated(body().topLeft()));
+}
+
+PushButton& DemoSheet::addLink(const QString& name, const QString& caption)
+{
+    const ButtonFace face = ButtonFace::link(caption, ButtonLook::Action);
+    const QRectF box(m_foot.right() - face.width(), m_foot.center().y() - theme::target / 2, face.width(),
+                     theme::target);
+    m_foot.setRight(box.left() - 20);
+    return addNamed<PushButton>(name, box, face);
+}
+
+void DemoSheet::addExplanation(const QString& text)
+{
+    add<Text>(m_foot, text, theme::body.middle().shrinking());
+}
+
+} // namespace corvane

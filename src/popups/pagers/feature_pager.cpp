@@ -1,0 +1,69 @@
+#include "popups/pagers/feature_pager.h"
+
+#include "catalogue/recorder_features.h"
+#include "look/page_blocks.h"
+#include "look/places.h"
+#include "look/push_button.h"
+#include "look/tab_row.h"
+#include "look/theme.h"
+#include "popups/features/feature_popups.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr QRectF buttonRowBox{places::tabContent.topLeft(),
+                              QSizeF(places::tabContent.width(), theme::target)};
+constexpr double featurePitch = 83;
+
+// The list keeps to the left of the product's picture.
+QRectF listBox(std::size_t features)
+{
+    return {page_places::besidePicture.x(), FeaturePager::contentTop, page_places::besidePicture.width(),
+            theme::gap + featurePitch * static_cast<double>(features)};
+}
+
+} // namespace
+
+FeaturePager::FeaturePager(SharedState& state, const Entry& entry, Block block, const Model& model)
+    : Pager(QRectF(QPointF(), places::page.size()), model.className, model.pages)
+    , m_state(state)
+{
+    const std::vector<FeaturePage> pages = recorderFeaturePages(state.content, entry, block);
+    std::vector<TabRow::Tab> tabs;
+    for (int page = 1; page <= model.pages; ++page) {
+        tabs.push_back({.buttonName = QString("bt%1_%2f").arg(page).arg(model.buttonNumber),
+                        .caption = pages.at(page - 1).title});
+    }
+    auto& row = add<TabRow>(buttonRowBox, TabRow::Look::Segments, tabs);
+    animate([&row](int page) { row.mark(page); });
+
+    for (int page = 1; page <= model.pages; ++page) {
+        addPageButton(row.button(page), QString("%1_%2f_Click").arg(model.handlerStem).arg(page));
+        onFrames(page, [this, features = pages.at(page - 1).features] {
+            addFeatureList(*this, listBox(features.size()), features, 1);
+        });
+    }
+    if (model.opensAnalytics) {
+        const QPointF underList = listBox(pages.back().features.size()).bottomLeft();
+        onFrames(model.pages, [this, &entry, block, underList] { placeAnalytics(entry, block, underList); });
+    }
+}
+
+void FeaturePager::placeAnalytics(const Entry& entry, Block block, QPointF buttonCorner)
+{
+    const ButtonFace face = demoButtonFace(m_state.content, Demo::Analytics, block);
+    bt_analytics =
+        addNamed<PushButton>("bt_analytics", QRectF(buttonCorner, page_places::datasheetButton.size()), face);
+    clp_analytics = addFeaturePopup(*this, m_state, Demo::Analytics, entry, block);
+    clp_analytics->setName("clp_analytics");
+}
+
+void FeaturePager::enterPage(int page)
+{
+    Pager::enterPage(page);
+    if (page == frameCount() && bt_analytics)
+        wireDemoButton(*bt_analytics, *clp_analytics, m_state, Demo::Analytics);
+}
+
+} // namespace corvane
