@@ -15,7 +15,7 @@ constexpr double horizon = 142;
 constexpr double nearestGround = 174;
 // 1.8 m tall in a scene of 2 m.
 constexpr QSizeF figure{50.4, 162};
-constexpr double crownToEyes = 11;
+constexpr double crownToEyes = 13;
 
 } // namespace
 

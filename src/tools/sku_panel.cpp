@@ -1,5 +1,6 @@
 #include "tools/sku_panel.h"
 
+#include "look/grid.h"
 #include "look/places.h"
 #include "look/theme.h"
 
@@ -22,6 +23,8 @@ SkuPanel::SkuPanel(const SkuList::Neighbours& neighbours)
 
 void SkuPanel::layOutSheet()
 {
+    // Hides the glow of a covered tile, which would show beside the sheet.
+    add<Shape>(inset(places::skuSheet, -glow1.blur, 0), ShapeStyle{.fill = theme::ground});
     auto& sheet = add<Sheet>(places::skuSheet, QString(), "btn_skus_off2");
     btn_skus_off2 = sheet.closeButton();
     txt_skulist1 = sheet.title();
