@@ -64,7 +64,9 @@ QString elided(const QString& whole, const TextStyle& style, QSizeF box)
 {
     // More than any box can hold, and little enough to shape at once.
     constexpr qsizetype longest = 8000;
-    QString text = whole.left(longest);
+    QString text = whole.trimmed().left(longest);
+    if (text.isEmpty())
+        return text;
     QTextLayout lines(text, style.font());
     breakLines(lines, style, box.width(), std::max(1, static_cast<int>(box.height() / lineStep(style))));
     const QTextLine last = lines.lineAt(lines.lineCount() - 1);

@@ -1,6 +1,8 @@
 #include "catalogue/hosts.h"
 #include "testing.h"
 
+#include "scene/text.h"
+
 namespace corvane {
 namespace {
 
@@ -152,6 +154,19 @@ TEST_F(AboutTest, AReplyToAClipThatHasGoneChangesNothing)
     app.goHome();
     app.http.pending.front().completion(versionFile("12"));
     expectOffer(false);
+}
+
+TEST_F(AboutTest, AVersionOnALineOfItsOwnIsStillDrawn)
+{
+    const auto drawnSize = [this](const QByteArray& version) {
+        app.restart();
+        app.tick(1);
+        app.reply(versionFile(version, "<ver_new_en>\n</ver_new_en>"));
+        app.tap("btn_about");
+        EXPECT_THAT(app.audit(), IsEmpty());
+        return dynamic_cast<Text&>(app.node("txt_current")).textSize();
+    };
+    EXPECT_EQ(drawnSize("\n    12.5\n"), drawnSize("12.5"));
 }
 
 TEST_F(AboutTest, LongTextsStayPlainAndInsideThePage)
