@@ -5,6 +5,7 @@
 #include "scene/radio.h"
 #include "scene/text.h"
 #include "scene/tree.h"
+#include "shell/frame_map.h"
 
 #include <QJsonArray>
 
@@ -144,6 +145,9 @@ void Driver::goTo(const QString& frame)
     const std::optional<int> target = isNumber ? frameNumber : m_app.root().frameOf(frame);
     if (!target)
         throw Refusal("no such frame: " + frame);
+    // Every screen relies on the start-up, which the app itself can never skip.
+    if (m_app.root().currentFrame() == frame_map::preloader && *target > frame_map::preloader)
+        m_app.root().gotoAndStop(frame_map::intro(Block::English));
     m_app.root().gotoAndStop(*target);
 }
 

@@ -30,6 +30,14 @@ TEST(Driver, ReportsStateAndNodes)
     EXPECT_EQ(tile["box"], QJsonArray({16, 172, 109, 94}));
 }
 
+TEST(Driver, AJumpFromThePreloaderGivesAWorkingApp)
+{
+    Driver driver;
+    for (const char* command : {"goto cam2_fr", "tap btn_home_fr", "tap bt_ptz"})
+        ASSERT_EQ(driver.run(command)["ok"], true) << command;
+    EXPECT_EQ(driver.run("state")["flags"], QJsonArray{"fct7"});
+}
+
 TEST(Driver, RefusesBadCommandsAndLeavesTheAppAsItWas)
 {
     Driver driver;
