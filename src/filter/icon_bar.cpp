@@ -46,13 +46,16 @@ IconBar::IconBar(Kind kind)
 
 void IconBar::reset()
 {
-    for (const Pair& pair : m_pairs)
-        pair.showFace(false);
+    spread([](const Pair&) { return true; }, {});
 }
 
 void IconBar::offer(Family family, FeatureSet pressed)
 {
-    const auto isOffered = [family](const Pair& pair) { return pair.icon.isOfferedBy(family); };
+    spread([family](const Pair& pair) { return pair.icon.isOfferedBy(family); }, pressed);
+}
+
+void IconBar::spread(const std::function<bool(const Pair&)>& isOffered, FeatureSet pressed)
+{
     const Grid cells{
         .area = row, .columns = static_cast<int>(std::ranges::count_if(m_pairs, isOffered)), .gap = iconGap};
     int place = 0;

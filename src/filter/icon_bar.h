@@ -30,6 +30,7 @@ public:
     void offer(Family family, FeatureSet pressed);
 
 private:
+    void spread(const std::function<bool(const Pair&)>& isOffered, FeatureSet pressed);
     Button& addFace(const Icon& icon, bool pressed);
 
     Kind m_kind;

@@ -80,5 +80,18 @@ TEST_F(FeatureFilterTest, EachFamilyOffersItsOwnIconsInTheirCurrentFace)
     EXPECT_EQ(offered(), "pano ik10 ip66 ip68 4m 4k 360 mfz ptz leds wdr sdcard stream3 micro");
 }
 
+TEST_F(FeatureFilterTest, TheExplosionProofIconLeadsToAltavo)
+{
+    app.showFamily(Family::Lyra);
+    // Lyra does not offer the icon, but the start-up shows them all.
+    app.root().gotoAndStop("intro_fr");
+    app.root().gotoAndStop("intro_uk");
+    app.tap("bt_expl");
+    EXPECT_EQ(app.frame("clip_selection"), 1);
+    EXPECT_TRUE(app.isShown("clp_voni"));
+    EXPECT_FALSE(app.isShown("clp_ka00nc6v2"));
+    EXPECT_EQ(offered(), "expl_on pano ik10 ip66 ip68 4m 4k 360 mfz ptz leds wdr sdcard stream3 micro");
+}
+
 } // namespace
 } // namespace corvane
