@@ -83,6 +83,9 @@ void Window::followMouse(const QMouseEvent& event)
 
 void Window::followFinger(const QTouchEvent& event)
 {
+    // Some touchpads report their fingers as well as the mouse that they move.
+    if (event.deviceType() != QInputDevice::DeviceType::TouchScreen)
+        return;
     if (event.type() == QEvent::TouchBegin)
         m_finger.reset();
     for (const QEventPoint& point : event.points()) {

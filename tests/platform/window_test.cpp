@@ -68,6 +68,14 @@ TEST_F(WindowTest, ACancelledTouchOrAReleaseElsewhereIsNoTap)
     EXPECT_THAT(log, Not(Contains("tap")));
 }
 
+TEST_F(WindowTest, AFingerOnATouchpadIsNoTap)
+{
+    const std::unique_ptr<QPointingDevice> pad{QTest::createTouchDevice(QInputDevice::DeviceType::TouchPad)};
+    QTest::touchEvent(&window, pad.get()).press(1, onButton);
+    QTest::touchEvent(&window, pad.get()).release(1, onButton);
+    EXPECT_THAT(log, IsEmpty());
+}
+
 TEST_F(WindowTest, AHorizontalFlickIsASwipeAndNoTap)
 {
     stage.enterGestureMode();
