@@ -96,6 +96,8 @@ void SelectionScreen::writeVigilonCaption()
     const bool isOffered = m_state.block() == Block::English;
     txt_vigilon_h->setText(isOffered ? "VIGILON" : "");
     txt_vigilon_b->setText(isOffered ? "NVRs" : "");
+    for (Text* word : {txt_vigilon_h.get(), txt_vigilon_b.get()})
+        word->setVisible(m_tabs.at(FamilyTab::ThirdSeries)->isVisible());
 }
 
 void SelectionScreen::registerTabs()
@@ -117,15 +119,15 @@ void SelectionScreen::tapTab(FamilyTab tab)
     const std::optional<Family> target = familyBehind(tab, family(), m_state.block());
     if (!target)
         return;
-    switchTo(*target);
     if (tab == FamilyTab::Analog || tab == FamilyTab::Ip) {
         for (const FamilyTab series : seriesTabs)
             m_tabs.at(series)->setVisible(tab == FamilyTab::Ip);
-    } else if (tab == FamilyTab::Cameras) {
-        affiche_select_cam();
-    } else if (tab == FamilyTab::Recorders) {
-        cache_select_cam();
     }
+    switchTo(*target);
+    if (tab == FamilyTab::Cameras)
+        affiche_select_cam();
+    else if (tab == FamilyTab::Recorders)
+        cache_select_cam();
 }
 
 void SelectionScreen::affiche(Family family)

@@ -53,5 +53,21 @@ TEST_F(SelectionScreenTest, TheCamerasAndRecordersTabsBringABarBackOverAPage)
     EXPECT_TRUE(app.isShown("clp_ico_select_rec"));
 }
 
+TEST_F(SelectionScreenTest, TheVigilonCaptionComesAndGoesWithItsTab)
+{
+    // The SKU list leads away from the analog cameras with the series tabs still hidden.
+    app.tap("btn_coax");
+    app.tap("btn_skus_on");
+    app.tick(9);
+    for (const char* button : {"bt_ok", "btn_skus_off", "btn_recorder"})
+        app.tap(button);
+    EXPECT_FALSE(app.isShown("btn_lyraseries"));
+    EXPECT_FALSE(app.isShown("txt_vigilon_1h"));
+
+    app.tap("btn_coax");
+    app.tap("btn_ip");
+    EXPECT_TRUE(app.isShown("txt_vigilon_2h"));
+}
+
 } // namespace
 } // namespace corvane
