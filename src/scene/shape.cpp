@@ -34,7 +34,8 @@ void paintRounded(QPainter& painter, const QRect& box, double radius, int edgeWi
     const QRectF cap(box.x(), box.y(), box.width(), capHeight);
     const QRectF middle = QRectF(box).adjusted(0, capHeight, 0, -capHeight);
     const auto fillCaps = [&](QPainterPath top, const QColor& colour) {
-        top.addPath(QTransform(1, 0, 0, -1, 0, 2 * box.y() + box.height()).map(top));
+        // Both caps must wind the same way, or they cancel out in a row of pixels that they share.
+        top.addPath(QTransform(1, 0, 0, -1, 0, 2 * box.y() + box.height()).map(top).toReversed());
         painter.fillPath(top, colour);
     };
 
