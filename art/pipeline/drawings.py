@@ -20,11 +20,12 @@ VIEWS = {
     "base": ("x * 90", "xz"),
 }
 MORE_VIEWS = {"cam3": ["base"], "cam4": ["base"], "cam21": ["base", "rear", "top"]}
-SOFTWARE = ["rec4"]
+# The software, and the Vigilon appliances, whose pages have no Dimensions tab.
+NOT_DRAWN = ["rec4", "rec13", "rec14", "rec15"]
 
 
 def names():
-    return [name for name in model_names("products") if name not in SOFTWARE]
+    return [name for name in model_names("products") if name not in NOT_DRAWN]
 
 
 def render(entries):

@@ -22,7 +22,6 @@ void finish(QImage& image, const PictureCache::Request& request)
 {
     if (!request.tint.isValid() && request.cornerRadius <= 0)
         return;
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     if (request.tint.isValid()) {
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
@@ -93,7 +92,8 @@ QImage PictureCache::decode(const QString& name, QSize size)
     const QString twin = name + ".small";
     const bool twinWillDo = naturalSize(twin).width() >= size.width();
     QImage image = QImageReader(rasterFile(twinWillDo ? twin : name), "webp").read();
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    // Opaque pictures too: Qt rounds a faded RGB32 picture differently under different clips.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QResource>
 
 namespace corvane {
 
@@ -22,7 +23,7 @@ void loadFonts()
 {
     QDirIterator files(":/corvane/fonts", {"*.otf"});
     while (files.hasNext())
-        QFontDatabase::addApplicationFont(files.next());
+        QFontDatabase::addApplicationFontFromData(QResource(files.next()).uncompressedData());
 }
 
 } // namespace corvane
