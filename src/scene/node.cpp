@@ -189,6 +189,17 @@ Node* Node::hitTest(QPointF pointInParent)
     return inside && (m_swallowsTaps || isTarget()) ? this : nullptr;
 }
 
+void Node::prepareTree(const QTransform& parentToDevice, const QRectF& deviceArea) const
+{
+    if (!m_visible || m_opacity <= 0)
+        return;
+    const QTransform toDevice = toParent() * parentToDevice;
+    if (toDevice.mapRect(rect()).intersects(deviceArea))
+        prepare(toDevice);
+    for (const auto& child : m_children)
+        child->prepareTree(toDevice, deviceArea);
+}
+
 void Node::paintTree(QPainter& painter, const QTransform& parentToStage, const QRegion& area) const
 {
     if (!m_visible || m_opacity <= 0)

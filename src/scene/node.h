@@ -107,6 +107,8 @@ public:
 protected:
     explicit Node(const QRectF& box = {});
 
+    // A chance to start slow work, before anything is painted.
+    virtual void prepare(const QTransform& /*toDevice*/) const {}
     // Both paint in the node's own units, behind and in front of its children.
     virtual void paint(QPainter& /*painter*/) const {}
     virtual void paintOver(QPainter& /*painter*/) const {}
@@ -145,6 +147,7 @@ private:
     QRectF extent() const;
     QRectF paintedExtent() const;
     Node* hitTest(QPointF pointInParent);
+    void prepareTree(const QTransform& parentToDevice, const QRectF& deviceArea) const;
     void paintTree(QPainter& painter, const QTransform& parentToStage, const QRegion& area) const;
 
     QString m_name;

@@ -23,32 +23,42 @@ void Picture::setTint(const QColor& tint)
     change(m_style.tint, tint);
 }
 
+void Picture::prepare(const QTransform& toDevice) const
+{
+    if (const auto wanted = request(toDevice))
+        stage()->pictures().prepare(*wanted);
+}
+
 void Picture::paint(QPainter& painter) const
 {
-    PictureCache& pictures = stage()->pictures();
-    const QSizeF natural = pictures.naturalSize(m_source);
-    if (natural.isEmpty())
-        return;
-
     // The picture is scaled once to whole device pixels and then only copied, which is fast and sharp.
     const QTransform toDevice = painter.deviceTransform();
-    const QRectF box = toDevice.mapRect(rect());
-    const QSize size = natural.scaled(box.size(), m_style.fit).toSize();
-    const QSize shown = size.boundedTo(box.size().toSize());
-    if (shown.isEmpty())
+    const auto wanted = request(toDevice);
+    if (!wanted)
         return;
-    const QSize cropped = (size - shown) / 2;
-    const QImage image = pictures.image({.name = m_source,
-                                         .size = size,
-                                         .crop = {QPoint(cropped.width(), cropped.height()), shown},
-                                         .cornerRadius = m_style.radius * toDevice.m11(),
-                                         .tint = m_style.tint});
-
-    const QPoint corner = (box.center() - QPointF(shown.width(), shown.height()) / 2).toPoint();
+    const QImage image = stage()->pictures().image(*wanted);
+    const QPoint corner =
+        (toDevice.map(rect().center()) - QPointF(image.width(), image.height()) / 2).toPoint();
     const QTransform own = painter.transform();
     painter.setTransform(toDevice.inverted(), true);
     painter.drawImage(corner, image);
     painter.setTransform(own);
+}
+
+std::optional<PictureCache::Request> Picture::request(const QTransform& toDevice) const
+{
+    const QSizeF natural = stage()->pictures().naturalSize(m_source);
+    const QSizeF room = toDevice.mapRect(rect()).size();
+    const QSize size = natural.scaled(room, m_style.fit).toSize();
+    const QSize shown = size.boundedTo(room.toSize());
+    if (natural.isEmpty() || shown.isEmpty())
+        return std::nullopt;
+    const QSize cropped = (size - shown) / 2;
+    return PictureCache::Request{.name = m_source,
+                                 .size = size,
+                                 .crop = {QPoint(cropped.width(), cropped.height()), shown},
+                                 .cornerRadius = m_style.radius * toDevice.m11(),
+                                 .tint = m_style.tint};
 }
 
 } // namespace corvane

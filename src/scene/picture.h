@@ -1,6 +1,9 @@
 #pragma once
 
 #include "scene/node.h"
+#include "scene/picture_cache.h"
+
+#include <optional>
 
 namespace corvane {
 
@@ -26,9 +29,12 @@ public:
     void setTint(const QColor& tint);
 
 protected:
+    void prepare(const QTransform& toDevice) const override;
     void paint(QPainter& painter) const override;
 
 private:
+    std::optional<PictureCache::Request> request(const QTransform& toDevice) const;
+
     QString m_source;
     PictureStyle m_style;
 };

@@ -18,6 +18,31 @@ QString rasterFile(const QString& name)
     return ":/corvane/assets/" + name + ".webp";
 }
 
+QString keyOf(const PictureCache::Request& request)
+{
+    const QRect& crop = request.crop;
+    return QString::asprintf("%dx%d %d,%d %dx%d %.1f %x ", request.size.width(), request.size.height(),
+                             crop.x(), crop.y(), crop.width(), crop.height(), request.cornerRadius,
+                             request.tint.isValid() ? request.tint.rgba() : 0)
+           + request.name;
+}
+
+QImage decode(const QString& file, QSize size)
+{
+    if (file.endsWith(".svg")) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QSvgRenderer(file).render(&painter, image.rect());
+        return image;
+    }
+
+    QImage image = QImageReader(file, "webp").read();
+    // Opaque pictures too: Qt rounds a faded RGB32 picture differently under different clips.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 void finish(QImage& image, const PictureCache::Request& request)
 {
     if (!request.tint.isValid() && request.cornerRadius <= 0)
@@ -36,6 +61,16 @@ void finish(QImage& image, const PictureCache::Request& request)
     }
 }
 
+// Touches no shared state: it runs on the decoders' threads too.
+QImage make(const PictureCache::Request& request, const QString& file)
+{
+    QImage image = decode(file, request.size);
+    if (request.crop != image.rect())
+        image = image.copy(request.crop);
+    finish(image, request);
+    return image;
+}
+
 } // namespace
 
 QString vectorFile(const QString& name)
@@ -46,6 +81,8 @@ QString vectorFile(const QString& name)
 PictureCache::PictureCache()
     : m_images(cacheBytes)
 {
+    m_decoders.setMaxThreadCount(3);
+    m_decoders.setExpiryTimeout(-1);
 }
 
 QSizeF PictureCache::naturalSize(const QString& name)
@@ -61,40 +98,35 @@ QSizeF PictureCache::naturalSize(const QString& name)
     return size;
 }
 
+void PictureCache::prepare(const Request& request)
+{
+    const QString key = keyOf(request);
+    if (m_images.contains(key) || m_preparing.contains(key))
+        return;
+    const auto task = std::make_shared<std::packaged_task<QImage()>>(
+        [request, file = fileFor(request)] { return make(request, file); });
+    m_preparing.emplace(key, task->get_future());
+    m_decoders.start([task] { (*task)(); });
+}
+
 QImage PictureCache::image(const Request& request)
 {
-    const QString key =
-        QString::asprintf("%dx%d %d,%d %dx%d %.1f %x ", request.size.width(), request.size.height(),
-                          request.crop.x(), request.crop.y(), request.crop.width(), request.crop.height(),
-                          request.cornerRadius, request.tint.isValid() ? request.tint.rgba() : 0)
-        + request.name;
+    const QString key = keyOf(request);
     if (const QImage* cached = m_images.object(key))
         return *cached;
 
-    QImage image = decode(request.name, request.size);
-    if (request.crop != image.rect())
-        image = image.copy(request.crop);
-    finish(image, request);
+    auto prepared = m_preparing.extract(key);
+    QImage image = prepared ? prepared.mapped().get() : make(request, fileFor(request));
     m_images.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 
-QImage PictureCache::decode(const QString& name, QSize size)
+QString PictureCache::fileFor(const Request& request)
 {
-    if (!QFile::exists(rasterFile(name))) {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        QSvgRenderer(vectorFile(name)).render(&painter, image.rect());
-        return image;
-    }
-
-    const QString twin = name + ".small";
-    const bool twinWillDo = naturalSize(twin).width() >= size.width();
-    QImage image = QImageReader(rasterFile(twinWillDo ? twin : name), "webp").read();
-    // Opaque pictures too: Qt rounds a faded RGB32 picture differently under different clips.
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!QFile::exists(rasterFile(request.name)))
+        return vectorFile(request.name);
+    const QString twin = request.name + ".small";
+    return rasterFile(naturalSize(twin).width() >= request.size.width() ? twin : request.name);
 }
 
 } // namespace corvane

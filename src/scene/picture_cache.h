@@ -4,6 +4,10 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QThreadPool>
+
+#include <future>
+#include <map>
 
 namespace corvane {
 
@@ -28,13 +32,19 @@ public:
 
     // Empty if there is no such picture.
     QSizeF naturalSize(const QString& name);
+    // Starts decoding on another core, so that a screen's pictures are made side by side while it is painted.
+    void prepare(const Request& request);
     QImage image(const Request& request);
+    // Forgets what was prepared and then not drawn.
+    void dropPrepared() { m_preparing.clear(); }
 
 private:
-    QImage decode(const QString& name, QSize size);
+    QString fileFor(const Request& request);
 
     QHash<QString, QSizeF> m_sizes;
     QCache<QString, QImage> m_images;
+    std::map<QString, std::future<QImage>> m_preparing;
+    QThreadPool m_decoders;
 };
 
 } // namespace corvane

@@ -77,7 +77,10 @@ QRegion Stage::takeDamage()
 void Stage::paint(QPainter& painter, const QRegion& area)
 {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const QTransform toDevice = painter.deviceTransform();
+    m_root->prepareTree(toDevice, toDevice.mapRect(QRectF(area.boundingRect())));
     m_root->paintTree(painter, {}, area);
+    m_pictures.dropPrepared();
 }
 
 bool Stage::broadcast(Event event)
