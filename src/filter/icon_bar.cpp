@@ -35,7 +35,7 @@ IconBar::IconBar(Kind kind)
     , m_kind(kind)
 {
     // A bar can come back over a product page, so it brings its own ground.
-    add<Shape>(rect().adjusted(-2, -2, 2, 2), ShapeStyle{.fill = theme::ground}).setSwallowsTaps(true);
+    add<Shape>(rect().adjusted(-2, 0, 2, 2), ShapeStyle{.fill = theme::ground}).setSwallowsTaps(true);
     m_explanation = &addNamed<Text>(kind == Kind::Camera ? "txt_cameras" : "txt_recorders",
                                     QRectF(0, 0, width(), row.top() - 4), QString(),
                                     theme::body.sized(14).leading(1.25).centred());

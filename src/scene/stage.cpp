@@ -47,6 +47,7 @@ void Stage::pointerCancel()
 
 void Stage::tick()
 {
+    m_stirred = false;
     // Gathered first: a clip that this tick builds or starts shows its frame before it moves on.
     const auto playing = collect<Clip>(*m_root, [](const Clip& clip) { return clip.isPlaying(); });
     broadcast(Event::Tick);
@@ -61,9 +62,10 @@ void Stage::tick()
 
 bool Stage::needsTicks() const
 {
+    // Tick handlers only follow the scene, so after a tick that changed nothing they can rest until it stirs.
     bool needed = false;
     forEachNode(*m_root, [&](const Node& node) {
-        needed = needed || node.listensTo(Event::Tick)
+        needed = needed || (m_stirred && node.listensTo(Event::Tick))
                  || (node.kind() == NodeKind::Clip && static_cast<const Clip&>(node).isPlaying());
     });
     return needed;
@@ -105,6 +107,7 @@ void Stage::addDamage(const QRectF& area)
 
 void Stage::wake()
 {
+    m_stirred = true;
     if (m_observer)
         m_observer();
 }

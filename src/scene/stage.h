@@ -54,6 +54,7 @@ private:
     QRegion m_damage;
     std::function<void()> m_observer;
     bool m_gestureMode = false;
+    bool m_stirred = true;
 };
 
 } // namespace corvane

@@ -6,8 +6,9 @@
 
 namespace corvane {
 
+// It loops over two frames, which keeps the clock running however long the bar stands still.
 Preloader::Preloader()
-    : Clip(QRectF({0, 0}, stageSize))
+    : Clip(QRectF({0, 0}, stageSize), 2)
 {
     constexpr QRectF bar{472, 440, 336, 4};
     add<Shape>(rect(), ShapeStyle{.fill = theme::ink});

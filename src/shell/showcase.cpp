@@ -2,7 +2,7 @@
 
 #include "catalogue/entries.h"
 #include "look/theme.h"
-#include "platform/surface.h"
+#include "scene/stage.h"
 
 #include <algorithm>
 
@@ -36,6 +36,10 @@ Showcase::Showcase(const Content& content, Block block)
 
 void Showcase::pose(int frame)
 {
+    // Under the calculator or About it changes nothing, or they would be repainted for it.
+    if (stage() && stage()->nodeAt(m_picture->stageBox().center()))
+        return;
+
     // The loop begins with its first picture fully there, and ends by fading it in again.
     const int time = (frame - 1 + fadeFrames) % frameCount();
     const int age = time % framesPerEntry;

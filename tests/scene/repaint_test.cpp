@@ -24,14 +24,27 @@ TEST_P(RepaintTest, PartialRepaintsAddUpToAFullOne)
 
 INSTANTIATE_TEST_SUITE_P(Scales, RepaintTest, testing::Values(1.0, 1.25, 2.0));
 
-TEST_F(AppTest, APageAtRestRepaintsNothingAndNeedsNoClock)
+TEST_F(AppTest, ASpinAndBothToolsRestUntilAKnobMoves)
 {
-    app.tap("btn_1e");
+    for (const char* button : {"btn_10e", "btn_skus_on", "btn_fov_on"})
+        app.tap(button);
     app.settle();
     app.stage().takeDamage();
     app.tick(30);
     EXPECT_TRUE(app.stage().takeDamage().isEmpty());
     EXPECT_FALSE(app.stage().needsTicks());
+
+    app.drag("slider_d", 30);
+    EXPECT_TRUE(app.stage().needsTicks());
+}
+
+TEST_F(AppTest, TheShowcaseRepaintsNothingUnderTheCalculator)
+{
+    app.tap("btn_fov_on");
+    app.settle();
+    app.stage().takeDamage();
+    app.tick(200);
+    EXPECT_TRUE(app.stage().takeDamage().isEmpty());
 }
 
 TEST_F(AppTest, TheGlowIsReallyDrawnAndAPressShows)
