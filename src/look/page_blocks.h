@@ -9,6 +9,8 @@ namespace corvane {
 namespace page_places {
 
 inline constexpr QRectF picture{448, 156, 300, 340};
+// Where the picture goes on a tab that needs the body's whole width.
+inline constexpr QRectF cornerPicture{656, 562, 92, 56};
 // What a tab may fill beside the picture.
 inline constexpr QRectF besidePicture{24, 156, 408, 400};
 // The datasheet's button starts the document row; the rest of the row takes the page's other buttons.

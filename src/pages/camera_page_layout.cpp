@@ -22,8 +22,6 @@ constexpr QRectF featuresBox{24, 156, 540, 338};
 // The feature list and the ordering table need more width than the description.
 constexpr QRectF narrowPicture{508, 156, 240, 340};
 constexpr QRectF besideNarrowPicture{24, 156, 468, 400};
-// Drawings and accessories fill the whole body.
-constexpr QRectF cornerPicture{656, 562, 92, 56};
 constexpr QRectF comparisonButton{216, 564, 220, 48};
 
 std::vector<FeatureLine> orderingNotes(const Content& content, const Entry& entry, Block block)
@@ -72,7 +70,7 @@ void CameraPage::layOut()
 {
     const Frames demoTabs{Description, Features};
     onFrames({Features, Ordering}, [this] { placePicture(narrowPicture); });
-    onFrames({Dimensions, Last}, [this] { placePicture(cornerPicture); });
+    onFrames({Dimensions, Last}, [this] { placePicture(page_places::cornerPicture); });
     onFrames(Description, [this] { placeDescription(); });
     onFrames(Features, [this] { placeFeatures(); });
     onFrames(Ordering, [this] { placeOrdering(); });
@@ -103,7 +101,7 @@ void CameraPage::placeDescription()
         return;
     }
     // The spin view covers the picture, which is kept small to spare decoding it at full size.
-    placePicture({page_places::picture.center(), cornerPicture.size()});
+    placePicture({page_places::picture.center(), page_places::cornerPicture.size()});
     addSpinView(*this, m_state, m_entry, m_block, page_places::picture);
 }
 

@@ -160,9 +160,12 @@ void RecorderPage::placeReferencePopups()
 void RecorderPage::pose(int tab)
 {
     m_tabs->mark(tab);
-    const bool underPager = tab == Features && m_record.pager;
-    m_picture->setPosition(
-        {page_places::picture.x(), underPager ? FeaturePager::contentTop : page_places::picture.y()});
+    QRectF picture = page_places::picture;
+    if (tab == Features && m_record.pager)
+        picture.moveTop(FeaturePager::contentTop);
+    else if (tab == Features)
+        picture = page_places::cornerPicture;
+    placePicture(picture);
     if (m_referencePopups)
         m_referencePopups->setVisible(tab == Ordering);
 }
