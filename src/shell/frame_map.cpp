@@ -2,25 +2,55 @@
 
 namespace corvane::frame_map {
 
+namespace {
+
+// The frames that a block gives to the entries of one kind.
+int countOf(Kind kind, Block block)
+{
+    return static_cast<int>(std::ranges::count_if(
+        entries(), [=](const Entry& entry) { return entry.kind() == kind && entry.hasPagesIn(block); }));
+}
+
+struct BlockFrames {
+    int intro;
+    int gap;
+    int last;
+};
+
+const BlockFrames& framesOf(Block block)
+{
+    static const auto blocks = [] {
+        std::vector<BlockFrames> found;
+        for (const Block each : allBlocks) {
+            const int intro = (found.empty() ? preloader : found.back().last) + 1;
+            const int gap = intro + countOf(Kind::Camera, each) + 1;
+            found.push_back({.intro = intro, .gap = gap, .last = gap + countOf(Kind::Recorder, each)});
+        }
+        return found;
+    }();
+    return blocks[static_cast<std::size_t>(block)];
+}
+
+} // namespace
+
+int last()
+{
+    return framesOf(allBlocks.back()).last;
+}
+
 int intro(Block block)
 {
-    return PerBlock<int>{.en = 2, .fr = 67, .nl = 129, .it = 191, .es = 253}[block];
+    return framesOf(block).intro;
 }
 
 int product(const Entry& entry, Block block)
 {
-    constexpr int gap = 49;
-    return intro(block) + (entry.kind() == Kind::Camera ? 0 : gap) + entry.number();
+    return (entry.kind() == Kind::Camera ? framesOf(block).intro : framesOf(block).gap) + entry.number();
 }
 
 Frames products(Block block)
 {
-    int lastProduct = 0;
-    for (const Entry& entry : entries()) {
-        if (entry.hasPagesIn(block))
-            lastProduct = std::max(lastProduct, product(entry, block));
-    }
-    return {intro(block) + 1, lastProduct};
+    return {intro(block) + 1, framesOf(block).last};
 }
 
 QString introLabel(Block block)

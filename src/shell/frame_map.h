@@ -8,8 +8,8 @@
 namespace corvane::frame_map {
 
 inline constexpr int preloader = 1;
-inline constexpr int last = 314;
 
+int last();
 int intro(Block block);
 int product(const Entry& entry, Block block);
 Frames products(Block block);

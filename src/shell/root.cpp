@@ -23,7 +23,7 @@ QString homeHandlerName(const Entry& entry, Block block)
 } // namespace
 
 Root::Root(const Services& services)
-    : Clip(QRectF({0, 0}, stageSize), frame_map::last)
+    : Clip(QRectF({0, 0}, stageSize), frame_map::last())
     , m_state{.services = services, .content = Content()}
 {
     layOut();

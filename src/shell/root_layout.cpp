@@ -18,7 +18,7 @@ namespace {
 
 Frames screens()
 {
-    return {frame_map::preloader + 1, frame_map::last};
+    return {frame_map::preloader + 1, frame_map::last()};
 }
 
 } // namespace
