@@ -48,7 +48,7 @@ CameraLine cameraLine(const Content& content, const Entry& entry)
     CameraLine line{.form = stated["form"].toString(), .traits = stated["traits"].toVariant().toStringList()};
     line.lens = lensOf(entry, line.form);
     const QJsonArray models = content.value("camera_facts.assumed.parts." + entry.key).toArray();
-    for (const QJsonValue& facts : models)
+    for (const QJsonValue facts : models)
         line.models.push_back(readModel(content, entry, facts));
     if (line.models.empty())
         line.models.emplace_back();

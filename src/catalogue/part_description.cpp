@@ -21,7 +21,7 @@ const Entry* entryOf(const Content& content, const QString& partNumber)
     const QJsonValue parts = content.value("camera_facts.assumed.parts");
     for (const Entry& candidate : entries()) {
         const QJsonArray models = parts[candidate.key].toArray();
-        for (const QJsonValue& model : models) {
+        for (const QJsonValue model : models) {
             if (answersTo(model["number"].toString(), partNumber))
                 return &candidate;
         }

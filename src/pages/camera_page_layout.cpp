@@ -10,8 +10,6 @@
 #include "popups/views/dimensions_view.h"
 #include "popups/views/spin_view.h"
 
-#include <ranges>
-
 namespace corvane {
 
 namespace {
@@ -171,9 +169,9 @@ void CameraPage::placePopups()
 {
     // Last first: the Spanish all-in-one pop-up shows the ONVIF overlays as it starts, and the pop-ups that
     // start after it hide them again, as an analog page wants.
-    for (DemoControls& controls : m_demos | std::views::reverse) {
-        controls.popup = addFeaturePopup(*this, m_state, controls.demo, m_entry, m_block);
-        controls.popup->setName(m_record.popupName(controls.demo));
+    for (auto controls = m_demos.rbegin(); controls != m_demos.rend(); ++controls) {
+        controls->popup = addFeaturePopup(*this, m_state, controls->demo, m_entry, m_block);
+        controls->popup->setName(m_record.popupName(controls->demo));
     }
 }
 

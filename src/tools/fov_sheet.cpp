@@ -69,6 +69,7 @@ Clip& addClassMeter(Clip& panel, const QRectF& box)
     const Grid row{.area = {QPointF(), box.size()}, .columns = colours.size(), .gap = 4};
     auto& meter = panel.addNamed<Clip>("clp_okko", box, row.columns);
     std::vector<Shape*> bars;
+    bars.reserve(row.columns);
     for (int bar = 0; bar < row.columns; ++bar)
         bars.push_back(&meter.add<Shape>(row.cell(bar), ShapeStyle{}));
     meter.animate([bars](int reached) {

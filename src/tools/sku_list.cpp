@@ -64,13 +64,13 @@ void SkuList::onEnterFrame1()
     clip_list_cam->gotoAndStop(static_cast<int>(sliderValue1));
 }
 
-void SkuList::ok_over_english()
+void SkuList::ok_over_english() const
 {
     const SharedState& state = m_neighbours.state;
     m_neighbours.filter.txt_cameras().setText(state.content.text(state.block(), "sku_list.help"));
 }
 
-void SkuList::ok_out_english()
+void SkuList::ok_out_english() const
 {
     m_neighbours.filter.txt_cameras().setText({});
 }

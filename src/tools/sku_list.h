@@ -25,8 +25,8 @@ private:
     void frame9();
     void readKnob();
     void onEnterFrame1();
-    void ok_over_english();
-    void ok_out_english();
+    void ok_over_english() const;
+    void ok_out_english() const;
     void ok_Click();
 
     Neighbours m_neighbours;

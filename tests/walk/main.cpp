@@ -3,25 +3,47 @@
 
 #include <iostream>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+
+// A sanitizer's last call takes no argument.
+const corvane::Walker* walking = nullptr;
+
+void printTrail()
+{
+    if (!walking)
+        return;
+    for (const QString& command : walking->trail())
+        std::cout << command.toStdString() << std::endl;
+}
+
+} // namespace
+
 // corvane-walk [EVENTS [SEED]]
 int main(int argc, char** argv)
 {
     const long events = argc > 1 ? QByteArray(argv[1]).toLong() : 10000;
     const unsigned seed = argc > 2 ? QByteArray(argv[2]).toUInt() : std::random_device()();
-    // First of all, so that it is there even if a sanitizer ends the run.
     std::cout << "seed " << seed << std::endl;
+#ifdef __SANITIZE_ADDRESS__
+    __sanitizer_set_death_callback(printTrail);
+#endif
 
     const corvane::HeadlessApplication application;
     corvane::Walker walker(seed);
-    for (long event = 1; event <= events; ++event) {
-        const QString fault = walker.step();
-        if (fault.isEmpty())
-            continue;
-        for (const QString& command : walker.trail())
-            std::cout << command.toStdString() << '\n';
-        std::cout << "seed " << seed << ", event " << event << ": " << fault.toStdString() << '\n';
-        return 1;
-    }
-    std::cout << events << " events over " << walker.framesVisited() << " root frames, and no fault\n";
-    return 0;
+    walking = &walker;
+    QString fault;
+    long event = 0;
+    for (; event < events && fault.isEmpty(); ++event)
+        fault = walker.step();
+    if (!fault.isEmpty())
+        printTrail();
+    walking = nullptr;
+
+    std::cout << "seed " << seed << ", " << event << " events over " << walker.framesVisited()
+              << " root frames: " << (fault.isEmpty() ? "no fault" : fault.toStdString()) << '\n';
+    return fault.isEmpty() ? 0 : 1;
 }
