@@ -35,24 +35,6 @@ QString bestFor(const RecorderVersion& version, const RecorderWords& words)
     return words("bestFor." + number(version.channels));
 }
 
-int driveTerabytes(const Content& content)
-{
-    return content.value("recorder_facts.driveTerabytes").toInt();
-}
-
-int cameraMegabits(const Content& content)
-{
-    return content.value("recorder_facts.cameraMegabits").toInt();
-}
-
-int recordingDays(const Content& content, int terabytes, int channels)
-{
-    constexpr double megabitsPerTerabyte = 8e6;
-    constexpr double secondsPerDay = 24 * 60 * 60;
-    return static_cast<int>(terabytes * megabitsPerTerabyte
-                            / (channels * cameraMegabits(content) * secondsPerDay));
-}
-
 // Every item has the same labels: they head the columns here...
 TextTable rowPerItem(const std::vector<Facts>& items, const RecorderWords& words)
 {
@@ -142,7 +124,7 @@ TextTable recorderReferences(const Content& content, const Entry& entry, Block b
 {
     const RecorderLine line(content, entry);
     const RecorderWords words(content, block);
-    const int terabytes = line.bays * driveTerabytes(content);
+    const int terabytes = line.mostTerabytes;
 
     std::vector<Facts> columns;
     for (const RecorderVersion& version : line.versions) {
@@ -163,8 +145,8 @@ TextTable recorderReferences(const Content& content, const Entry& entry, Block b
 QString recordingTimeNote(const Content& content, Block block)
 {
     return RecorderWords(content, block)("estimate")
-        .arg(driveTerabytes(content))
-        .arg(cameraMegabits(content));
+        .arg(content.value("recorder_facts.driveTerabytes").toInt())
+        .arg(content.value("recorder_facts.cameraMegabits").toInt());
 }
 
 TextTable recorderComparison(const Content& content, const Entry& entry, Block block)

@@ -56,11 +56,16 @@ std::vector<RecorderVersion> versionsOf(const Entry& entry, const QJsonValue& as
     return versions;
 }
 
+int megapixelsOf(const Entry& entry)
+{
+    return bracketed(entry).section("4k/", 1).remove("MP").toInt();
+}
+
 QString resolutionOf(const Content& content, const Entry& entry)
 {
     if (entry.has(Feature::Records4k)) {
-        const QString megapixels = bracketed(entry).section("4k/", 1).remove("MP");
-        return megapixels.isEmpty() ? "4K" : "4K · " + megapixels + " MP";
+        const int megapixels = megapixelsOf(entry);
+        return megapixels == 0 ? "4K" : QString("4K · %1 MP").arg(megapixels);
     }
     return entry.has(Feature::Records4Mp) ? "4 MP" : content.text("recorder_facts.lowestResolution");
 }
@@ -70,6 +75,7 @@ QString resolutionOf(const Content& content, const Entry& entry)
 RecorderLine::RecorderLine(const Content& content, const Entry& entry)
     : entry(entry)
     , resolution(resolutionOf(content, entry))
+    , megapixels(megapixelsOf(entry))
 {
     const QJsonValue assumed = content.value("recorder_facts.entries." + entry.key);
     versions = versionsOf(entry, assumed);
@@ -79,6 +85,24 @@ RecorderLine::RecorderLine(const Content& content, const Entry& entry)
     networkPorts = assumed["networkPorts"].toInt(1);
     powerSupplies = assumed["powerSupplies"].toInt(1);
     mostPoePorts = has(Feature::PoePorts) ? content.value("recorder_facts.mostPoePorts").toInt() : 0;
+    mostTerabytes = bays * content.value("recorder_facts.driveTerabytes").toInt();
+}
+
+std::string_view RecorderLine::compatibilityColumn() const
+{
+    if (takesCoax())
+        return isHybrid() ? "kisi" : "ztan";
+    if (entry.family == Family::TorvexNvr)
+        return megapixels > 8 ? "kug7g" : "zok";
+    return entry.family == Family::Vigilon ? "vigilon" : "nxl";
+}
+
+int recordingDays(const Content& content, int terabytes, int channels)
+{
+    constexpr double megabitsPerTerabyte = 8e6;
+    constexpr double secondsPerDay = 24 * 60 * 60;
+    const int megabitsPerSecond = channels * content.value("recorder_facts.cameraMegabits").toInt();
+    return static_cast<int>(terabytes * megabitsPerTerabyte / (megabitsPerSecond * secondsPerDay));
 }
 
 } // namespace corvane

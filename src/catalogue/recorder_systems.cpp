@@ -23,8 +23,8 @@ public:
 
     VideoSystem plan(SystemView view)
     {
-        if (view == SystemView::SeveralSites)
-            planSeveralSites();
+        if (view == SystemView::SeveralBuildings)
+            planSeveralBuildings();
         else if (view == SystemView::Cloud)
             planCloud();
         else if (m_line.has(Feature::PoePorts) || m_line.takesCoax())
@@ -43,10 +43,9 @@ private:
         placeMonitorAndStorage({1, 1});
         place(hub, drawn("switch"), hub);
         place({2, 0}, drawn("workstation"), hub);
-        if (!m_line.has(Feature::Analog))
-            place({2, 2}, product("cam13", "cameras"), hub);
-        place({3, 1}, drawn("router"), hub);
-        placeRemoteViewers({3, 1});
+        place({3, 1}, drawn("switch", "poeSwitch"), hub);
+        placeColumn(4, {product("cam3", "altavo"), product("cam13", "torvex"), product("cam44", "lyra")},
+                    {3, 1}, Wire::Poe);
     }
 
     void planCamerasOnSwitch()
@@ -54,27 +53,22 @@ private:
         constexpr QPoint hub(2, 1);
         placeCameras({1, 1});
         place({1, 1}, drawn("switch", "poeSwitch"), hub);
-        place({1, 0}, drawn("workstation"), {1, 1});
         place(hub, recorder(), hub);
         placeMonitorAndStorage(hub);
-        place({3, 1}, drawn("router"), hub);
-        placeRemoteViewers({3, 1});
+        placeOperators(hub);
     }
 
-    void planSeveralSites()
+    void planSeveralBuildings()
     {
-        constexpr QPoint internet(2, 1);
+        constexpr QPoint hub(2, 1);
         const Wire toCameras = m_line.has(Feature::PoePorts) ? Wire::Poe : Wire::Network;
         for (int row = 0; const Part& camera : cameras()) {
             place({0, row}, {camera.picture, m_words("device.cameras")}, {1, row}, toCameras);
-            place({1, row}, {m_line.entry.picture(), m_words("device.site", row + 1)}, internet,
-                  Wire::Internet);
+            place({1, row}, {m_line.entry.picture(), m_words("device.building", row + 1)}, hub);
             ++row;
         }
-        place(internet, {"devices/internet", m_words("wire.internet")}, internet);
-        place({3, 1}, drawn("router"), internet, Wire::Internet);
-        placeColumn(4, {drawn("video_wall", "videoWall"), drawn("workstation"), drawn("laptop")}, {3, 1},
-                    Wire::Network);
+        place(hub, drawn("router"), hub);
+        placeOperators(hub);
     }
 
     void planCloud()
@@ -86,7 +80,7 @@ private:
         place({2, 0}, drawn("door"), hub);
         place({2, 2}, drawn("detector"), hub);
         place({3, 1}, {"devices/cloud", m_words("system.cloud")}, hub, Wire::Internet);
-        placeRemoteViewers({3, 1});
+        placeColumn(4, {drawn("phone"), drawn("tablet"), drawn("laptop")}, {3, 1}, Wire::Internet);
     }
 
     void placeCameras(QPoint wiredTo)
@@ -102,9 +96,11 @@ private:
               recorderCell, Wire::Direct);
     }
 
-    void placeRemoteViewers(QPoint wiredTo)
+    void placeOperators(QPoint wiredTo)
     {
-        placeColumn(4, {drawn("phone"), drawn("tablet"), drawn("laptop")}, wiredTo, Wire::Internet);
+        place({3, 1}, drawn("switch"), wiredTo);
+        placeColumn(4, {drawn("video_wall", "videoWall"), drawn("workstation"), drawn("laptop")}, {3, 1},
+                    Wire::Network);
     }
 
     void placeColumn(int column, const std::vector<Part>& parts, QPoint wiredTo, Wire wire)
@@ -169,7 +165,7 @@ VideoSystem recorderSystem(const Content& content, const Entry& entry, Block blo
 
 QString systemTitle(const Content& content, Block block, SystemView view)
 {
-    const QStringList keys{"oneSite", "severalSites", "cloud"};
+    const QStringList keys{"oneBuilding", "severalBuildings", "cloud"};
     return RecorderWords(content, block)("system." + keys.at(static_cast<int>(view) - 1));
 }
 

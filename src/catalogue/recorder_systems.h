@@ -30,7 +30,7 @@ struct VideoSystem {
 };
 
 // The value is the view's page in a clip that has several.
-enum class SystemView { OneSite = 1, SeveralSites, Cloud };
+enum class SystemView { OneBuilding = 1, SeveralBuildings, Cloud };
 
 VideoSystem recorderSystem(const Content& content, const Entry& entry, Block block, SystemView view);
 QString systemTitle(const Content& content, Block block, SystemView view);

@@ -26,6 +26,27 @@ TEST(RecorderFacts, OrderingRowsAreReadFromTheMakersLine)
     }
 }
 
+TEST(RecorderFacts, CompatibleCamerasAreCountedInTheRecordersOwnColumn)
+{
+    const Content content;
+    // Over all families; a star for each family that the SKU list qualifies with a remark.
+    const std::pair<QString, QString> cases[]{
+        {"rec1", "67*"},   {"rec6", "63"},      {"rec7", "67"},
+        {"rec9", "88***"}, {"rec11", "79****"}, {"rec14", "45"},
+    };
+    for (const auto& [key, expected] : cases) {
+        int count = 0;
+        QString stars;
+        const std::vector<FeaturePage> pages = recorderFeaturePages(content, entry(key), Block::English);
+        for (const FeatureLine& feature : pages.at(2).features) {
+            count += feature.title.section(' ', 0, 0).toInt();
+            if (feature.text.contains("Conditions apply"))
+                stars += '*';
+        }
+        EXPECT_EQ(QString::number(count) + stars, expected) << key;
+    }
+}
+
 TEST(RecorderFacts, NoFeatureIsClaimedThatTheVectorDenies)
 {
     const Content content;
@@ -38,8 +59,11 @@ TEST(RecorderFacts, NoFeatureIsClaimedThatTheVectorDenies)
         if (each.kind() != Kind::Recorder)
             continue;
         std::vector<FeatureLine> features = recorderHighlights(content, each, Block::English);
-        for (const FeaturePage& page : recorderFeaturePages(content, each, Block::English))
-            features.insert(features.end(), page.features.begin(), page.features.end());
+        for (const FeaturePage& page : recorderFeaturePages(content, each, Block::English)) {
+            // That page speaks of the other recorders.
+            if (page.title != "Range")
+                features.insert(features.end(), page.features.begin(), page.features.end());
+        }
 
         QString said;
         for (const FeatureLine& feature : features)

@@ -135,7 +135,7 @@ void RecorderPage::placeDiagram()
     switch (m_record.diagrams) {
     case Diagrams::Single:
         return addSystemDiagram(*this, places::tabContent,
-                                recorderSystem(content, m_entry, m_block, SystemView::OneSite));
+                                recorderSystem(content, m_entry, m_block, SystemView::OneBuilding));
     case Diagrams::Tabs:
         return addDiagramTabs(*this, content, m_entry, m_block, page_places::besideDatasheet);
     case Diagrams::Toggle:

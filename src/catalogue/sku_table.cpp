@@ -1,4 +1,4 @@
-#include "tools/sku_table.h"
+#include "catalogue/sku_table.h"
 
 namespace corvane {
 
