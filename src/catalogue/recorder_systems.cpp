@@ -44,8 +44,12 @@ private:
         place(hub, drawn("switch"), hub);
         place({2, 0}, drawn("workstation"), hub);
         place({3, 1}, drawn("switch", "poeSwitch"), hub);
-        placeColumn(4, {product("cam3", "altavo"), product("cam13", "torvex"), product("cam44", "lyra")},
-                    {3, 1}, Wire::Poe);
+        place({4, 1}, product("cam13", "torvex"), {3, 1}, Wire::Poe);
+        // The diagram shows no more cameras than the recorder has channels.
+        if (m_line.mostChannels() > 4) {
+            place({4, 0}, product("cam3", "altavo"), {3, 1}, Wire::Poe);
+            place({4, 2}, product("cam44", "lyra"), {3, 1}, Wire::Poe);
+        }
     }
 
     void planCamerasOnSwitch()

@@ -101,7 +101,7 @@ TEST_F(CameraFacts, PartDescriptionsKeepTheirFormAndItsExceptions)
         {"TLUB2", Block::English,
          "Analog pin-hole camera, WDR, 1/2.7” sensor, 2 MP, 2.8 mm fixed lens (Not available in the US)"},
         {"TLUB2", Block::French,
-         "Caméra sténopé analogique, WDR, capteur 1/2.7”, 2 MP, objectif fixe 2,8 mm"},
+         "Caméra tête d’épingle analogique, WDR, capteur 1/2.7”, 2 MP, objectif fixe 2,8 mm"},
         {"QT502JQ4", Block::Italian,
          "Analog rugged dome, day/night, WDR, 1/2.7” sensor, 2 MP, 2.7–13.5 mm motorized lens, IR LEDs, "
          "IP66/67, IK10 (for US and Canada only)"},

@@ -23,8 +23,9 @@ void addWire(Node& host, const QPolygonF& points, Wire wire)
     };
     switch (wire) {
     case Wire::Poe:
-    case Wire::Coax:
         return draw(theme::red, {.width = 4});
+    case Wire::Coax:
+        return draw(theme::muted, {.width = 6});
     case Wire::Network:
         return draw(theme::ink, {.width = 2});
     case Wire::Direct:
