@@ -100,16 +100,19 @@ std::weak_ptr<const void> Node::life() const
     return m_life;
 }
 
-void Node::invalidate()
+QRectF Node::unclippedPartOf(QRectF stageArea) const
 {
-    if (!m_stage || !isShown())
-        return;
-    QRectF area = toStage().mapRect(paintedExtent());
     for (const Node* above = m_parent; above; above = above->m_parent) {
         if (above->m_clipsChildren)
-            area &= above->stageBox();
+            stageArea &= above->stageBox();
     }
-    m_stage->addDamage(area);
+    return stageArea;
+}
+
+void Node::invalidate()
+{
+    if (m_stage && isShown())
+        m_stage->addDamage(unclippedPartOf(toStage().mapRect(paintedExtent())));
 }
 
 void Node::adopt(std::unique_ptr<Node> child)

@@ -87,6 +87,8 @@ public:
     QTransform toStage() const;
     // In stage units. A node without a size of its own spans its visible children.
     QRectF stageBox() const { return toStage().mapRect(extent()); }
+    // The part of that box which its clipping ancestors leave.
+    QRectF visibleBox() const { return unclippedPartOf(stageBox()); }
 
     // Handlers run in the order of their first registration; a name that is already there adds nothing.
     void on(Event event, const QString& handlerName, Handler handler);
@@ -144,6 +146,7 @@ private:
     void adopt(std::unique_ptr<Node> child);
     void removeLayer(int layer);
     void setStage(Stage* stage);
+    QRectF unclippedPartOf(QRectF stageArea) const;
     QRectF extent() const;
     QRectF paintedExtent() const;
     Node* hitTest(QPointF pointInParent);

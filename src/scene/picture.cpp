@@ -1,8 +1,7 @@
 #include "scene/picture.h"
 
+#include "scene/device_pixels.h"
 #include "scene/stage.h"
-
-#include <QPainter>
 
 namespace corvane {
 
@@ -39,10 +38,8 @@ void Picture::paint(QPainter& painter) const
     const QImage image = stage()->pictures().image(*wanted);
     const QPoint corner =
         (toDevice.map(rect().center()) - QPointF(image.width(), image.height()) / 2).toPoint();
-    const QTransform own = painter.transform();
-    painter.setTransform(toDevice.inverted(), true);
+    const DevicePixels inPixels(painter);
     painter.drawImage(corner, image);
-    painter.setTransform(own);
 }
 
 std::optional<PictureCache::Request> Picture::request(const QTransform& toDevice) const

@@ -1,6 +1,6 @@
 #include "scene/shape.h"
 
-#include <QPainter>
+#include "scene/device_pixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,10 +87,8 @@ void Shape::paint(QPainter& painter) const
     const QRect box(corner, QSize(span.x(), span.y()).expandedTo({1, 1}));
     const double radius = std::min({m_style.radius * toDevice.m22(), box.width() / 2.0, box.height() / 2.0});
 
-    const QTransform own = painter.transform();
-    painter.setTransform(toDevice.inverted(), true);
+    const DevicePixels inPixels(painter);
     paintRounded(painter, box, radius, std::max(1, qRound(m_style.edgeWidth * toDevice.m22())), m_style);
-    painter.setTransform(own);
 }
 
 } // namespace corvane

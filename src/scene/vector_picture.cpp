@@ -1,6 +1,6 @@
 #include "scene/vector_picture.h"
 
-#include "scene/picture_cache.h"
+#include "scene/device_pixels.h"
 
 namespace corvane {
 
@@ -12,7 +12,19 @@ VectorPicture::VectorPicture(const QRectF& box, const QString& source)
 
 void VectorPicture::paint(QPainter& painter) const
 {
-    m_drawing.render(&painter, rect());
+    // By way of an image of its visible part: thin strokes would come out differently under each clip.
+    const QTransform toDevice = painter.deviceTransform();
+    const QRect area = (toStage().inverted() * toDevice).mapRect(visibleBox()).toAlignedRect();
+    if (area.isEmpty())
+        return;
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter imagePainter(&image);
+    m_drawing.render(&imagePainter, toDevice.mapRect(rect()).translated(-area.topLeft()));
+    imagePainter.end();
+
+    const DevicePixels inPixels(painter);
+    painter.drawImage(area.topLeft(), image);
 }
 
 } // namespace corvane

@@ -13,6 +13,7 @@ public:
     VectorPicture(const QRectF& box, const QString& source);
 
 protected:
+    void prepare(const QTransform& /*toDevice*/) const override {}
     void paint(QPainter& painter) const override;
 
 private:

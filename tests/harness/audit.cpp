@@ -11,16 +11,6 @@ namespace {
 
 constexpr double tolerance = 0.01;
 
-QRectF visibleBox(const Node& node)
-{
-    QRectF box = node.stageBox();
-    for (const Node* above = node.parent(); above; above = above->parent()) {
-        if (above->clipsChildren())
-            box &= above->stageBox();
-    }
-    return box;
-}
-
 QStringList faultsOf(const Node& node, PictureCache& pictures)
 {
     QStringList faults;
@@ -34,7 +24,7 @@ QStringList faultsOf(const Node& node, PictureCache& pictures)
         if (!picture->source().isEmpty() && pictures.naturalSize(picture->source()).isEmpty())
             faults << "missing picture: " + picture->source();
     }
-    const QRectF box = visibleBox(node);
+    const QRectF box = node.visibleBox();
     if (node.isTarget() && std::min(box.width(), box.height()) < theme::target - tolerance)
         faults << QString("target is only %1 x %2").arg(box.width()).arg(box.height());
     if (!box.isEmpty()
