@@ -11,7 +11,7 @@ namespace corvane {
 
 namespace {
 
-constexpr QRectF row{0, 40, places::filterStrip.width(), 56};
+constexpr QRectF row{0, 44, places::filterStrip.width(), 52};
 constexpr double iconGap = 4;
 
 // The face's backing, drawing and word follow its width.
@@ -36,9 +36,10 @@ IconBar::IconBar(Kind kind)
 {
     // A bar can come back over a product page, so it brings its own ground.
     add<Shape>(rect().adjusted(-2, 0, 2, 2), ShapeStyle{.fill = theme::ground}).setSwallowsTaps(true);
+    // Closely set: the SKU list's help takes three lines.
     m_explanation = &addNamed<Text>(kind == Kind::Camera ? "txt_cameras" : "txt_recorders",
-                                    QRectF(0, 0, width(), row.top() - 4), QString(),
-                                    theme::body.sized(14).leading(1.25).centred());
+                                    QRectF(0, 0, width(), row.top() - 2), QString(),
+                                    theme::body.sized(14).leading(1.1).centred().shrinking());
     for (const Icon& icon : iconsOf(kind))
         m_pairs.push_back({icon, addFace(icon, false), addFace(icon, true)});
     offer(kind == Kind::Camera ? Family::Altavo : Family::Nexalor, {});
@@ -81,9 +82,9 @@ Button& IconBar::addFace(const Icon& icon, bool pressed)
         face.rect(),
         pressed ? ShapeStyle{.fill = theme::red, .radius = theme::radius}
                 : ShapeStyle{.fill = theme::white, .edge = theme::controlEdge, .radius = theme::radius});
-    face.add<Picture>(QRectF(0, 7, face.width(), 24),
+    face.add<Picture>(QRectF(0, 5, face.width(), 24),
                       (m_kind == Kind::Camera ? "features/" : "features/rec_") + icon.key, foreground);
-    face.add<Text>(QRectF(0, 34, face.width(), 17), icon.word,
+    face.add<Text>(QRectF(0, 31, face.width(), 17), icon.word,
                    theme::label.sized(13).coloured(foreground).centred());
     return face;
 }

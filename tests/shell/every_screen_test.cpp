@@ -64,6 +64,16 @@ TEST_P(EveryScreen, OfTheIntroIsSound)
     EXPECT_THAT(app.audit(), IsEmpty());
 }
 
+TEST_P(EveryScreen, HasRoomForTheSkuListsHelp)
+{
+    app.tap("bt_ptz");
+    app.tap("btn_skus_on");
+    app.settle();
+    app.hover("bt_ok");
+    ASSERT_NE(app.text("txt_cameras"), "");
+    EXPECT_THAT(app.audit(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen,
                          testing::Values(Langue::UkEnglish, Langue::French, Langue::Dutch, Langue::Italian,
                                          Langue::Spanish),

@@ -37,7 +37,7 @@ QString Walker::step()
     m_app.takeOpened();
     m_framesVisited.insert(m_app.root().currentFrame());
     ++m_steps;
-    return checkTiles() + checkIcons() + checkPage(frameBefore) + checkRepaint();
+    return checkTiles() + checkIcons() + checkPage(frameBefore) + checkRepaint() + checkAudit();
 }
 
 QPointF Walker::anywhere()
@@ -161,6 +161,12 @@ QString Walker::checkPage(int frameBefore) const
     return corner && corner->name().startsWith("btn_home") && corner->listensTo(Event::Tap)
                ? ""
                : "Home is out of reach. ";
+}
+
+QString Walker::checkAudit() const
+{
+    constexpr long period = 10;
+    return m_steps % period == 0 ? m_app.audit().join(' ') : QString();
 }
 
 QString Walker::checkRepaint()

@@ -33,6 +33,7 @@ private:
     QString checkTiles() const;
     QString checkIcons() const;
     QString checkPage(int frameBefore) const;
+    QString checkAudit() const;
     QString checkRepaint();
 
     std::mt19937 m_random;
