@@ -21,7 +21,12 @@ void addBackdrop(Clip& root)
     root.add<Shape>(places::topBar, ShapeStyle{.fill = theme::ink});
     root.add<Picture>(inset(emblemBox, 3), "icons/video", theme::white);
     root.add<Text>(QRectF(54, 12, 122, 32), "CORVANE", wordmark);
-    root.add<Text>(QRectF(180, 13, 90, 32), "Video range", theme::note.coloured(theme::mutedOnInk).middle());
+}
+
+void addTitle(Clip& root, const Content& content, Block block)
+{
+    root.add<Text>(QRectF(180, 13, 120, 32), content.text(block, "intro.title"),
+                   theme::note.coloured(theme::mutedOnInk).middle());
 }
 
 Node& addMakerLogo(Clip& root)

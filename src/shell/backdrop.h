@@ -5,9 +5,10 @@
 
 namespace corvane {
 
-// The ground and the top bar's title.
+// The ground and the top bar with the maker's name.
 void addBackdrop(Clip& root);
-// The maker's emblem, over the plain camera that the title has without it.
+void addTitle(Clip& root, const Content& content, Block block);
+// The maker's emblem, over the plain camera that the top bar has without it.
 Node& addMakerLogo(Clip& root);
 // The pane of an intro frame: the invitation and the showcase.
 void addIntro(Clip& root, const Content& content, Block block);

@@ -69,6 +69,8 @@ void Root::placeSelection()
 void Root::placeTopBarControls()
 {
     for (const Block block : allBlocks) {
+        onFrames(frame_map::products(block) | frame_map::intro(block),
+                 [this, block] { addTitle(*this, m_state.content, block); });
         onFrames(frame_map::intro(block), [this, block] { add<AboutClip>(m_state, block); });
         onFrames(frame_map::products(block), [this, block] {
             btn_home =
