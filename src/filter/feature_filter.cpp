@@ -39,6 +39,12 @@ void FeatureFilter::hideBars()
     clp_ico_select_cam->setVisible(false);
 }
 
+void FeatureFilter::setOverPage(bool overPage)
+{
+    clp_ico_select_cam->setOverPage(overPage);
+    clp_ico_select_rec->setOverPage(overPage);
+}
+
 void FeatureFilter::reset_null()
 {
     if (familyInfo(clip_selection->family()).kind == Kind::Camera)

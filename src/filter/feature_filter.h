@@ -19,6 +19,7 @@ public:
     // Clears the flags, shows every icon unpressed and wires them all. It moves no tile.
     void startUp();
     void hideBars();
+    void setOverPage(bool overPage);
     void reset_null();
 
     void showBar(Kind kind) override;

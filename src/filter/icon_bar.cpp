@@ -36,6 +36,7 @@ IconBar::IconBar(Kind kind)
 {
     // A bar can come back over a product page, so it brings its own ground.
     add<Shape>(rect().adjusted(-2, 0, 2, 2), ShapeStyle{.fill = theme::ground}).setSwallowsTaps(true);
+    m_pageEdge = &add<Shape>(QRectF(0, -1, width(), 1), theme::rule);
     // Closely set: the SKU list's help takes three lines.
     m_explanation = &addNamed<Text>(kind == Kind::Camera ? "txt_cameras" : "txt_recorders",
                                     QRectF(0, 0, width(), row.top() - 2), QString(),

@@ -24,6 +24,8 @@ public:
     const std::vector<Pair>& pairs() const { return m_pairs; }
     Text& explanation() const { return *m_explanation; }
 
+    // Over a product page, the bar gives the card that it cuts short a lower edge.
+    void setOverPage(bool overPage) { m_pageEdge->setVisible(overPage); }
     // Shows every icon, unpressed.
     void reset();
     // Shows the current face of the icons that the family offers, spread over the bar, and hides the others.
@@ -36,6 +38,7 @@ private:
     Kind m_kind;
     std::vector<Pair> m_pairs;
     Text* m_explanation = nullptr;
+    Node* m_pageEdge = nullptr;
 };
 
 } // namespace corvane

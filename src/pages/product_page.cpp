@@ -18,9 +18,7 @@ ProductPage::ProductPage(SharedState& state, const Entry& entry, Block block, co
     m_tabs = add<TabRow>(QRectF(24, 96, 724, theme::target), TabRow::Look::Underlined, outline.tabs);
     m_picture = addNamed<Clip>(outline.pictureName, page_places::picture);
     m_artwork = m_picture->add<Picture>(m_picture->rect(), entry.picture());
-    // This rule is the card's lower edge while a filter bar covers the small print.
     const double footer = places::filterStrip.top() - y();
-    add<Shape>(QRectF(0, footer - 1, width(), 1), theme::rule);
     add<Text>(QRectF(24, footer, 724, height() - footer), state.content.text(block, "pages.smallPrint"),
               theme::small.middle());
     animate([this](int tab) { m_tabs->mark(tab); });

@@ -83,8 +83,11 @@ void Shape::paint(QPainter& painter) const
     if (exact.isEmpty())
         return;
     const QPoint corner = exact.topLeft().toPoint();
-    const QPoint span = exact.bottomRight().toPoint() - corner;
-    const QRect box(corner, QSize(span.x(), span.y()).expandedTo({1, 1}));
+    // A hairline keeps one thickness wherever it falls; anything larger keeps both its edges in place.
+    const auto pixels = [](double start, double length) {
+        return std::max(1, length < 4 ? qRound(length) : qRound(start + length) - qRound(start));
+    };
+    const QRect box(corner, QSize(pixels(exact.x(), exact.width()), pixels(exact.y(), exact.height())));
     const double radius = std::min({m_style.radius * toDevice.m22(), box.width() / 2.0, box.height() / 2.0});
 
     const DevicePixels inPixels(painter);

@@ -30,6 +30,11 @@ void Root::layOut()
     placePanes();
     onFrames(screens(), [this] { placeSelection(); });
     placeTopBarControls();
+    animate([this](int frame) {
+        const auto isIntro = [frame](Block block) { return frame == frame_map::intro(block); };
+        if (frame != frame_map::preloader)
+            m_filter.setOverPage(std::ranges::none_of(allBlocks, isIntro));
+    });
 }
 
 void Root::placePanes()
