@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures launch, response, rest, memory and size on a release build. It takes about five minutes.
+# Measures launch, response, rest, memory and size on a release build. It takes about six minutes.
 set -euo pipefail
 cd "$(dirname "$0")"
 

@@ -35,10 +35,14 @@ public:
 
     double launchMilliseconds() const { return m_launchMilliseconds; }
 
-    double pssMegabytes() const
+    // PSS leaves out the share of Qt that this process maps too; RSS counts all of it.
+    void reportMemory(const char* when) const
     {
         const QByteArrayList words = read("smaps_rollup").simplified().split(' ');
-        return words.at(words.indexOf("Pss:") + 1).toDouble() / 1024;
+        const auto megabytes = [&](const char* field) {
+            return words.at(words.indexOf(field) + 1).toDouble() / 1024;
+        };
+        std::printf("Memory %s: PSS %.1f MB, RSS %.1f MB\n", when, megabytes("Pss:"), megabytes("Rss:"));
     }
 
     // User and system time, which the kernel counts in hundredths of a second.
@@ -134,7 +138,7 @@ void measureRestAndMemory()
 {
     const Running program("corvane");
     QThread::sleep(2);
-    std::printf("Memory (PSS) on the intro: %.0f MB\n", program.pssMegabytes());
+    program.reportMemory("on the intro");
 
     Harness app;
     app.tick();
@@ -143,9 +147,9 @@ void measureRestAndMemory()
         if (app.state().block() == Block::English && app.isShown("slider360_list_286"))
             tour.sweep(app.node("slider360_list_286/sliderKnob").stageBox().center());
     });
-    for (const char* round : {"every page and spin", "a second round"}) {
+    for (const char* round : {"after every page and spin", "after a second round", "after a third"}) {
         tour.play();
-        std::printf("Memory (PSS) after %s: %.1f MB\n", round, program.pssMegabytes());
+        program.reportMemory(round);
     }
 
     Recording toRest(app);
