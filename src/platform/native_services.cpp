@@ -1,7 +1,7 @@
 #include "platform/native_services.h"
 
-#include <QDesktopServices>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QSysInfo>
 
