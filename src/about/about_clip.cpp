@@ -60,6 +60,7 @@ void AboutClip::frame11()
 void AboutClip::enterPage()
 {
     stop();
+    bringToFront();
     m_state.logo_cvn->setVisible(false);
     clp_update->setVisible(false);
     txt_instal->setText(QString::number(ver_instal));

@@ -38,14 +38,14 @@ void AboutClip::layOut()
 {
     onFrames(idleFrame, [this] {
         btn_about = addNamed<PushButton>(
-            "btn_about", places::aboutButton,
+            "btn_about", places::cornerButton,
             ButtonFace{.caption = word("button"), .icon = "icons/info", .look = ButtonLook::OnTopBar});
     });
     onFrames(aboutFrame, [this] { layOutAboutPage(); });
     onFrames(updateFrame, [this] { layOutUpdatePage(); });
 
     clp_update = &addNamed<Clip>("clp_update",
-                                 QRectF(places::aboutButton.topRight() + QPointF(-16, -5), QSizeF(22, 22)));
+                                 QRectF(places::cornerButton.topRight() + QPointF(-16, -5), QSizeF(22, 22)));
     clp_update->add<Shape>(clp_update->rect(), ShapeStyle{.fill = theme::red, .radius = 11});
     clp_update->add<Picture>(inset(clp_update->rect(), 4), "icons/download", theme::white);
     clp_update->setVisible(false);
@@ -60,18 +60,18 @@ Sheet& AboutClip::addPage(const QString& titleKey)
 
 void AboutClip::layOutAboutPage()
 {
-    btn_about_close2 = addNamed<PushButton>("btn_about_close2", places::aboutButton,
+    btn_about_close2 = addNamed<PushButton>("btn_about_close2", places::cornerButton,
                                             ButtonFace{.caption = word("button"), .icon = "icons/info"});
     Sheet& page = addPage("title");
 
-    auto& banner = page.add<Clip>(QRectF(20, 68, 732, 260));
+    auto& banner = page.add<Clip>(QRectF(20, 88, 732, 240));
     banner.add<Shape>(banner.rect(), ShapeStyle{.fill = theme::ink, .radius = theme::radius});
-    banner.add<Picture>(QRectF(32, 30, 168, 32), "brand/logo");
-    banner.add<Text>(QRectF(32, 80, 420, 32), word("product"),
+    banner.add<Picture>(QRectF(32, 24, 168, 32), "brand/logo");
+    banner.add<Text>(QRectF(32, 70, 420, 32), word("product"),
                      theme::title.coloured(theme::white).shrinking());
-    banner.add<Text>(QRectF(32, 118, 400, 66), word("summary"), theme::body.coloured(theme::mutedOnInk));
-    banner.add<Picture>(QRectF(464, 30, 236, 200), "products/cam3");
-    const Text& label = banner.add<Text>(QRectF(32, 202, 300, 28), word("installed"),
+    banner.add<Text>(QRectF(32, 108, 400, 66), word("summary"), theme::body.coloured(theme::mutedOnInk));
+    banner.add<Picture>(QRectF(464, 20, 236, 200), "products/cam3");
+    const Text& label = banner.add<Text>(QRectF(32, 188, 300, 28), word("installed"),
                                          theme::label.coloured(theme::white).middle());
     const QRectF chip(std::round(label.x() + label.textSize().width()) + 12, label.y(), 44, label.height());
     banner.add<Shape>(chip, ShapeStyle{.fill = theme::edgeOnInk, .radius = 14});
@@ -107,14 +107,14 @@ void AboutClip::layOutUpdatePage()
 {
     Sheet& page = addPage("updateTitle");
 
-    const Grid versions{.area = {20, 68, 732, 116}, .columns = 2, .gap = 56};
+    const Grid versions{.area = {20, 88, 732, 96}, .columns = 2, .gap = 56};
     const auto addVersion = [&](int place, const QString& name, const QString& key, bool isNewest) -> Text& {
         auto& card = page.add<Clip>(versions.cell(place));
         card.add<Shape>(card.rect(),
                         ShapeStyle{.fill = isNewest ? theme::ink : theme::wash, .radius = theme::radius});
-        card.add<Text>(QRectF(24, 20, card.width() - 48, 22), word(key),
+        card.add<Text>(QRectF(24, 14, card.width() - 48, 22), word(key),
                        theme::body.coloured(isNewest ? theme::mutedOnInk : theme::muted));
-        return card.addNamed<Text>(name, QRectF(24, 48, card.width() - 48, 48), QString(),
+        return card.addNamed<Text>(name, QRectF(24, 38, card.width() - 48, 48), QString(),
                                    theme::display.coloured(isNewest ? theme::white : theme::ink).eliding());
     };
     txt_instal = addVersion(0, "txt_instal", "installed", false);

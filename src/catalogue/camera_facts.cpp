@@ -11,7 +11,6 @@ namespace {
 using enum Feature;
 
 constexpr std::size_t keyFigureCount = 4;
-constexpr std::size_t mostFeatures = 8;
 
 template <typename T>
 struct Candidate {
@@ -20,11 +19,11 @@ struct Candidate {
 };
 
 template <typename T>
-std::vector<T> firstThatApply(std::size_t count, const std::vector<Candidate<T>>& candidates)
+std::vector<T> allThatApply(const std::vector<Candidate<T>>& candidates)
 {
     std::vector<T> chosen;
     for (const Candidate<T>& candidate : candidates) {
-        if (candidate.applies && chosen.size() < count)
+        if (candidate.applies)
             chosen.push_back(candidate.value);
     }
     return chosen;
@@ -129,26 +128,26 @@ std::vector<KeyFigure> cameraKeyFigures(const Content& content, const Entry& ent
     const auto figure = [&](const QString& label, const QString& value) {
         return KeyFigure{words("label." + label), value};
     };
-    return firstThatApply<KeyFigure>(
-        keyFigureCount,
-        {
-            {true, figure("resolution", words.megapixels(line.models.front().megapixels, top.megapixels))},
-            {!entry.withdrawn, figure(line.lens == Lens::Interchangeable ? "lensChoice" : "lens",
-                                      words.millimetres(entry.focalMin, entry.focalMax))},
-            {entry.has(ExplosionProof), figure("certification", "ATEX · IECEx")},
-            {entry.has(PanTiltZoom) && !entry.has(ExplosionProof), figure("zoom", zoomFactor(top))},
-            {line.lens == Lens::Fisheye, figure("view", "360°")},
-            {line.lens == Lens::FourLenses, figure("view", "180°")},
-            {entry.has(Pir), figure("detector", "PIR")},
-            {entry.has(Temperature), figure("sensors", words("value.climate"))},
-            {!ratings.isEmpty(), figure("housing", ratings)},
-            {entry.has(H265), figure("compression", "H.265")},
-            {entry.has(Infrared), figure("nightVision", words("value.infrared"))},
-            {entry.has(SdCard), figure("storage", "micro SD")},
-            {line.has("wdr"), figure("backlight", "WDR")},
-            {true, figure("connector", familyInfo(entry.family).analog ? "BNC" : "RJ45")},
-            {entry.withdrawn, figure("status", words("value.withdrawn"))},
-        });
+    std::vector<KeyFigure> figures = allThatApply<KeyFigure>({
+        {true, figure("resolution", words.megapixels(line.models.front().megapixels, top.megapixels))},
+        {!entry.withdrawn, figure(line.lens == Lens::Interchangeable ? "lensChoice" : "lens",
+                                  words.millimetres(entry.focalMin, entry.focalMax))},
+        {entry.has(ExplosionProof), figure("certification", "ATEX · IECEx")},
+        {entry.has(PanTiltZoom) && !entry.has(ExplosionProof), figure("zoom", zoomFactor(top))},
+        {line.lens == Lens::Fisheye, figure("view", "360°")},
+        {line.lens == Lens::FourLenses, figure("view", "180°")},
+        {entry.has(Pir), figure("detector", "PIR")},
+        {entry.has(Temperature), figure("sensors", words("value.climate"))},
+        {!ratings.isEmpty(), figure("housing", ratings)},
+        {entry.has(H265), figure("compression", "H.265")},
+        {entry.has(Infrared), figure("nightVision", words("value.infrared"))},
+        {entry.has(SdCard), figure("storage", "micro SD")},
+        {line.has("wdr"), figure("backlight", "WDR")},
+        {true, figure("connector", familyInfo(entry.family).analog ? "BNC" : "RJ45")},
+        {entry.withdrawn, figure("status", words("value.withdrawn"))},
+    });
+    figures.resize(std::min(figures.size(), keyFigureCount));
+    return figures;
 }
 
 std::vector<FeatureLine> cameraFeatures(const Content& content, const Entry& entry, Block block)
@@ -161,41 +160,39 @@ std::vector<FeatureLine> cameraFeatures(const Content& content, const Entry& ent
         found.text = found.text.arg(words.millimetres(entry.focalMin, entry.focalMax));
         return found;
     };
-    return firstThatApply<FeatureLine>(
-        mostFeatures,
-        {
-            {entry.withdrawn, feature(words, "icons/info", "withdrawn")},
-            {entry.has(ExplosionProof), feature(words, "features/expl", "explosionProof")},
-            {entry.has(Ip68), feature(words, "features/ip68", "stainless")},
-            {line.form == "pinHole", feature(words, "icons/shield", "covert")},
-            {entry.has(PanTiltZoom), feature(words, "features/ptz", "ptz")},
-            {line.lens == Lens::Fisheye, feature(words, "features/360", "allRound")},
-            {entry.has(Panoramic), feature(words, "features/pano", "panorama")},
-            {entry.has(Pir), feature(words, "features/pir", "pir")},
-            {entry.has(Temperature), feature(words, "features/temp", "climate")},
-            {line.has("peopleCounting"), feature(words, "icons/people", "peopleCounting")},
-            {line.has("lowLight"), feature(words, "icons/moon", "lowLight")},
-            {true, resolutionFeature(words, entry, line)},
-            {line.lens == Lens::Motorized, lens("features/mfz", "motorized")},
-            {line.lens == Lens::Varifocal, lens("icons/lens", "varifocal")},
-            {line.lens == Lens::Interchangeable, lens("icons/lens", "interchangeable")},
-            {line.lens == Lens::Fixed, lens("icons/lens", "fixed")},
-            {line.has("ndaa"), feature(words, "icons/shield", "ndaa")},
-            {line.has("analytics"), feature(words, "icons/analytics", "analytics")},
-            {entry.has(Infrared), feature(words, "features/leds", "infrared")},
-            {entry.has(Microphone), feature(words, "features/micro", "microphone")},
-            {entry.has(Ik10), feature(words, "features/ik10", "vandalResistant")},
-            {entry.has(Ip66) && !entry.has(Ip68), feature(words, "features/ip66", "weatherproof")},
-            {analog, feature(words, "features/rec_ana", "coax")},
-            {entry.has(H265), feature(words, "features/wdr", "h265")},
-            {line.has("wdr"), feature(words, "icons/wdr", "wdr")},
-            {line.has("allInOne"), feature(words, "icons/aio", "allInOne")},
-            {entry.has(SdCard), feature(words, "features/sdcard", "sdCard")},
-            {entry.has(TripleStream), feature(words, "features/stream3", "tripleStream")},
-            {line.has("noise"), feature(words, "icons/noise", "noise")},
-            {line.lens == Lens::Fisheye, feature(words, "icons/lens", "fisheye")},
-            {!analog, feature(words, "icons/network", "network")},
-        });
+    return allThatApply<FeatureLine>({
+        {entry.withdrawn, feature(words, "icons/info", "withdrawn")},
+        {entry.has(ExplosionProof), feature(words, "features/expl", "explosionProof")},
+        {entry.has(Ip68), feature(words, "features/ip68", "stainless")},
+        {line.form == "pinHole", feature(words, "icons/shield", "covert")},
+        {entry.has(PanTiltZoom), feature(words, "features/ptz", "ptz")},
+        {line.lens == Lens::Fisheye, feature(words, "features/360", "allRound")},
+        {entry.has(Panoramic), feature(words, "features/pano", "panorama")},
+        {entry.has(Pir), feature(words, "features/pir", "pir")},
+        {entry.has(Temperature), feature(words, "features/temp", "climate")},
+        {line.has("peopleCounting"), feature(words, "icons/people", "peopleCounting")},
+        {line.has("lowLight"), feature(words, "icons/moon", "lowLight")},
+        {true, resolutionFeature(words, entry, line)},
+        {line.lens == Lens::Motorized, lens("features/mfz", "motorized")},
+        {line.lens == Lens::Varifocal, lens("icons/lens", "varifocal")},
+        {line.lens == Lens::Interchangeable, lens("icons/lens", "interchangeable")},
+        {line.lens == Lens::Fixed, lens("icons/lens", "fixed")},
+        {line.has("ndaa"), feature(words, "icons/shield", "ndaa")},
+        {line.has("analytics"), feature(words, "icons/analytics", "analytics")},
+        {entry.has(Infrared), feature(words, "features/leds", "infrared")},
+        {entry.has(Microphone), feature(words, "features/micro", "microphone")},
+        {entry.has(Ik10), feature(words, "features/ik10", "vandalResistant")},
+        {entry.has(Ip66) && !entry.has(Ip68), feature(words, "features/ip66", "weatherproof")},
+        {analog, feature(words, "features/rec_ana", "coax")},
+        {entry.has(H265), feature(words, "features/wdr", "h265")},
+        {line.has("wdr"), feature(words, "icons/wdr", "wdr")},
+        {line.has("allInOne"), feature(words, "icons/aio", "allInOne")},
+        {entry.has(SdCard), feature(words, "features/sdcard", "sdCard")},
+        {entry.has(TripleStream), feature(words, "features/stream3", "tripleStream")},
+        {line.has("noise"), feature(words, "icons/noise", "noise")},
+        {line.lens == Lens::Fisheye, feature(words, "icons/lens", "fisheye")},
+        {!analog, feature(words, "icons/network", "network")},
+    });
 }
 
 TextTable cameraOrdering(const Content& content, const Entry& entry, Block block)

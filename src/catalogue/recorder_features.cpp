@@ -131,12 +131,12 @@ public:
     {
     }
 
-    std::vector<FeatureLine> first(std::size_t count, const QStringList& keys) const
+    std::vector<FeatureLine> pick(const QStringList& keys) const
     {
         std::vector<FeatureLine> features;
         for (const QString& key : keys) {
             const Claim& claim = *std::ranges::find(m_claims, key, &Claim::key);
-            if (claim.holds && features.size() < count) {
+            if (claim.holds) {
                 const QString caveat = claim.conditional ? ' ' + m_words("conditions") : QString();
                 features.push_back({.icon = claim.icon,
                                     .title = phrase(claim, "title"),
@@ -148,7 +148,7 @@ public:
 
     FeaturePage page(const QString& topic, const QStringList& keys) const
     {
-        return {.title = m_words("topic." + topic), .features = first(4, keys)};
+        return {.title = m_words("topic." + topic), .features = pick(keys)};
     }
 
 private:
@@ -186,21 +186,20 @@ std::vector<FeaturePage> recorderFeaturePages(const Content& content, const Entr
 std::vector<FeatureLine> recorderHighlights(const Content& content, const Entry& entry, Block block)
 {
     return FeaturePicker(content, entry, block)
-        .first(8, {"channels", "ultraHd", "fullHd", "raid", "dewarping", "drives", "drive", "fanless",
-                   "twoSupplies", "twoNetworks", "supported", "matchIp", "onvif", "viewing", "sizes",
-                   "network"});
+        .pick({"channels", "ultraHd", "fullHd", "raid", "dewarping", "drives", "drive", "fanless",
+               "twoSupplies", "twoNetworks", "supported", "matchIp", "onvif", "viewing", "sizes", "network"});
 }
 
 std::vector<FeatureLine> recorderOrderingNotes(const Content& content, const Entry& entry, Block block)
 {
     return FeaturePicker(content, entry, block)
-        .first(4, {"orderStem", "orderChannels", "matchAnalog", "hybrid", "matchIp", "supported", "coax",
-                   "drives", "drive", "raid", "fanless"});
+        .pick({"orderStem", "orderChannels", "matchAnalog", "hybrid", "matchIp", "supported", "coax",
+               "drives", "drive", "raid", "fanless"});
 }
 
 std::vector<FeatureLine> softwareRequirementNotes(const Content& content, const Entry& entry, Block block)
 {
-    return FeaturePicker(content, entry, block).first(2, {"server", "raid"});
+    return FeaturePicker(content, entry, block).pick({"server", "raid"});
 }
 
 } // namespace corvane

@@ -11,9 +11,9 @@ struct FeaturePage {
     std::vector<FeatureLine> features;
 };
 
-// Five pages of up to four features, the most important page first.
+// Five pages of features, the most important page first.
 std::vector<FeaturePage> recorderFeaturePages(const Content& content, const Entry& entry, Block block);
-// The eight most telling features, for a recorder that shows them on one page.
+// The features of a recorder that shows them on one page.
 std::vector<FeatureLine> recorderHighlights(const Content& content, const Entry& entry, Block block);
 
 // What stands under the ordering table, and under the software's requirements, as far as there is room.

@@ -18,15 +18,15 @@ FeatureFilter::FeatureFilter(SharedState& state)
 
 void FeatureFilter::placeBars(Clip& root)
 {
-    clp_ico_select_cam = root.addNamed<IconBar>("clp_ico_select_cam", Kind::Camera);
-    clp_ico_select_rec = root.addNamed<IconBar>("clp_ico_select_rec", Kind::Recorder);
+    clp_ico_select_cam = root.addNamed<IconBar>("clp_ico_select_cam", m_state, Kind::Camera);
+    clp_ico_select_rec = root.addNamed<IconBar>("clp_ico_select_rec", m_state, Kind::Recorder);
     showBar(Kind::Camera);
 }
 
 void FeatureFilter::startUp()
 {
     m_state.fct = {};
-    txt_cameras().setVisible(false);
+    clp_ico_select_cam->explanation().setVisible(false);
     for (IconBar* bar : {clp_ico_select_cam.get(), clp_ico_select_rec.get()}) {
         bar->reset();
         wire(*bar);
@@ -58,6 +58,12 @@ void FeatureFilter::reset_null()
         else
             slot.tile.restore();
     }
+}
+
+void FeatureFilter::followLanguage()
+{
+    clp_ico_select_cam->followLanguage();
+    clp_ico_select_rec->followLanguage();
 }
 
 void FeatureFilter::showBar(Kind kind)
@@ -93,7 +99,7 @@ void FeatureFilter::press(IconBar& bar, const IconBar::Pair& pair)
     m_state.fct.set(icon.feature, true);
     if (icon.megapixels != 0)
         m_state.res4ou5 = icon.megapixels;
-    bar.explanation().setText(m_state.caption(m_state.block(), caption));
+    bar.explain("captions." + caption);
     dimTilesLacking(icon.feature);
 
     // Only Altavo has explosion-proof models.
@@ -107,7 +113,7 @@ void FeatureFilter::release(IconBar& bar, const IconBar::Pair& pair)
 {
     pair.showFace(false);
     m_state.fct.set(pair.icon.feature, false);
-    bar.explanation().setText({});
+    bar.explain({});
     reset_null();
 }
 

@@ -14,17 +14,17 @@ public:
     // Adds the two bars to the root, the camera bar shown.
     void placeBars(Clip& root);
     void setSelectionScreen(SelectionScreen& screen) { clip_selection = screen; }
-    Text& txt_cameras() const { return clp_ico_select_cam->explanation(); }
 
     // Clears the flags, shows every icon unpressed and wires them all. It moves no tile.
     void startUp();
     void hideBars();
     void setOverPage(bool overPage);
     void reset_null();
+    void followLanguage();
 
     void showBar(Kind kind) override;
     void offerCameraIcons(Family family) override;
-    void explainCameraFeature(const QString& text) override { txt_cameras().setText(text); }
+    void explainCameraFeature(const QString& key) override { clp_ico_select_cam->explain(key); }
 
 private:
     void wire(IconBar& bar);

@@ -30,8 +30,9 @@ void IconBar::Pair::showFace(bool pressed) const
     twin.setVisible(pressed);
 }
 
-IconBar::IconBar(Kind kind)
+IconBar::IconBar(const SharedState& state, Kind kind)
     : Clip(places::filterStrip)
+    , m_state(state)
     , m_kind(kind)
 {
     // A bar can come back over a product page, so it brings its own ground.
@@ -44,6 +45,18 @@ IconBar::IconBar(Kind kind)
     for (const Icon& icon : iconsOf(kind))
         m_pairs.push_back({icon, addFace(icon, false), addFace(icon, true)});
     offer(kind == Kind::Camera ? Family::Altavo : Family::Nexalor, {});
+}
+
+void IconBar::explain(const QString& key)
+{
+    m_explanationKey = key;
+    followLanguage();
+}
+
+void IconBar::followLanguage()
+{
+    m_explanation->setText(
+        m_explanationKey.isEmpty() ? QString() : m_state.content.text(m_state.block(), m_explanationKey));
 }
 
 void IconBar::reset()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/shared_state.h"
 #include "filter/icon_table.h"
 #include "scene/button.h"
 #include "scene/clip.h"
@@ -18,11 +19,14 @@ public:
         void showFace(bool pressed) const;
     };
 
-    explicit IconBar(Kind kind);
+    IconBar(const SharedState& state, Kind kind);
 
     Kind productKind() const { return m_kind; }
     const std::vector<Pair>& pairs() const { return m_pairs; }
     Text& explanation() const { return *m_explanation; }
+    // Shows the text of this content key, in the current language. An empty key shows nothing.
+    void explain(const QString& key);
+    void followLanguage();
 
     // Over a product page, the bar gives the card that it cuts short a lower edge.
     void setOverPage(bool overPage) { m_pageEdge->setVisible(overPage); }
@@ -35,7 +39,9 @@ private:
     void spread(const std::function<bool(const Pair&)>& isOffered, FeatureSet pressed);
     Button& addFace(const Icon& icon, bool pressed);
 
+    const SharedState& m_state;
     Kind m_kind;
+    QString m_explanationKey;
     std::vector<Pair> m_pairs;
     Text* m_explanation = nullptr;
     Node* m_pageEdge = nullptr;

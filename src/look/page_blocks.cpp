@@ -11,13 +11,38 @@ namespace corvane {
 namespace {
 
 constexpr double figureHeight = 68;
-constexpr double iconPatch = 44;
-constexpr double featureIndent = iconPatch + 12;
-constexpr double featureTitleHeight = 21;
 
-TextStyle featureText()
+// The measures of a feature: an icon on its patch, beside a title over a text.
+struct FeatureLook {
+    double patch;
+    QColor patchColour;
+    TextStyle title;
+    TextStyle text;
+
+    double indent() const { return patch + 10; }
+    double titleHeight() const { return std::ceil(title.size * title.lineHeight); }
+    double wordsHeight(const FeatureLine& feature, double width) const
+    {
+        return titleHeight() + std::ceil(Text::measure(feature.text, text, width - indent()).height());
+    }
+    double height(const FeatureLine& feature, double width) const
+    {
+        return std::max(patch, wordsHeight(feature, width));
+    }
+};
+
+FeatureLook noteLook()
 {
-    return theme::note.leading(1.3).shrinking();
+    return {44, theme::wash, theme::label.leading(1.4), theme::note.leading(1.3)};
+}
+
+FeatureLook listLook(std::size_t features)
+{
+    if (features <= 10)
+        return {44, theme::white, theme::label.leading(1.3),
+                theme::note.coloured(theme::overBackdrop).leading(1.25)};
+    return {36, theme::white, theme::label.sized(14),
+            theme::small.coloured(theme::overBackdrop).leading(1.15)};
 }
 
 void addKeyFigure(Node& page, const QRectF& box, const KeyFigure& figure)
@@ -28,21 +53,20 @@ void addKeyFigure(Node& page, const QRectF& box, const KeyFigure& figure)
     page.add<Text>(words.adjusted(0, 19, 0, 0), figure.value, theme::figure.middle().shrinking());
 }
 
-void addFeatureIcon(Node& page, const QRectF& patch, const QString& icon)
+void addFeature(Node& page, const QRectF& box, const FeatureLine& feature, const FeatureLook& look)
 {
-    const bool plain = icon.startsWith("icons/");
-    page.add<Shape>(patch, theme::patch);
-    page.add<Picture>(inset(patch, std::round(patch.width() * (plain ? 0.22 : 0.13))), icon,
+    const bool plain = feature.icon.startsWith("icons/");
+    const QRectF patch(box.topLeft(), QSizeF(look.patch, look.patch));
+    page.add<Shape>(patch, ShapeStyle{.fill = look.patchColour, .radius = theme::radius});
+    page.add<Picture>(inset(patch, std::round(look.patch * (plain ? 0.22 : 0.13))), feature.icon,
                       plain ? theme::ink : QColor());
-}
 
-void addFeature(Node& page, const QRectF& box, const FeatureLine& feature)
-{
-    addFeatureIcon(page, {box.topLeft(), QSizeF(iconPatch, iconPatch)}, feature.icon);
-    const QRectF words = box.adjusted(featureIndent, 0, 0, 0);
-    page.add<Text>(QRectF(words.topLeft(), QSizeF(words.width(), featureTitleHeight)), feature.title,
-                   theme::label.middle().shrinking());
-    page.add<Text>(words.adjusted(0, featureTitleHeight + 1, 0, 0), feature.text, featureText());
+    // Short words stand halfway down their icon.
+    const double drop = std::floor(std::max(0.0, look.patch - look.wordsHeight(feature, box.width())) / 2);
+    const QRectF words = box.adjusted(look.indent(), drop, 0, 0);
+    page.add<Text>(QRectF(words.topLeft(), QSizeF(words.width(), look.titleHeight())), feature.title,
+                   look.title.shrinking());
+    page.add<Text>(words.adjusted(0, look.titleHeight(), 0, 0), feature.text, look.text.shrinking());
 }
 
 } // namespace
@@ -59,26 +83,14 @@ void addDescription(Node& page, const QRectF& box, const QString& prose,
         addKeyFigure(page, grid.cell(index++), figure);
 }
 
-void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine>& features, int columns)
+void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine>& features)
 {
-    const int rows = (static_cast<int>(features.size()) + columns - 1) / columns;
-    const Grid grid{.area = box.adjusted(0, 8, 0, 0), .columns = columns, .rows = rows};
+    const FeatureLook look = listLook(features.size());
+    const int rows = static_cast<int>(features.size() + 1) / 2;
+    const double margin = std::round(std::max(7.0, (box.height() - rows * 60) / (rows + 1)));
+    const Grid grid{.area = box.adjusted(12, margin, 0, 0), .columns = 2, .rows = rows};
     for (int index = 0; const FeatureLine& feature : features)
-        addFeature(page, grid.cell(index++).adjusted(0, 0, -16, 0), feature);
-}
-
-void addFeatureRows(Node& page, const QRectF& box, const std::vector<FeatureLine>& features)
-{
-    constexpr double height = 36;
-    constexpr double indent = height + 12;
-    const double pitch = (box.height() - height) / std::max(1.0, static_cast<double>(features.size()) - 1);
-    for (int index = 0; const FeatureLine& feature : features) {
-        const double top = box.y() + std::round(pitch * index++);
-        const QRectF line(box.x() + indent, top, box.width() - indent, height / 2);
-        addFeatureIcon(page, {box.x(), top, height, height}, feature.icon);
-        page.add<Text>(line, feature.title, theme::label.middle());
-        page.add<Text>(line.translated(0, height / 2), feature.text, theme::small.middle());
-    }
+        addFeature(page, grid.cell(index++).adjusted(0, 0, -12, 0), feature, look);
 }
 
 void addOrdering(Node& page, const QRectF& box, const TextTable& table, const std::vector<FeatureLine>& notes)
@@ -86,11 +98,10 @@ void addOrdering(Node& page, const QRectF& box, const TextTable& table, const st
     constexpr double spacing = 20;
     double top = page.add<Table>(box, table).bottom() + spacing;
     for (const FeatureLine& note : notes) {
-        const double words = Text::measure(note.text, featureText(), box.width() - featureIndent).height();
-        const double height = std::max(iconPatch, featureTitleHeight + 1 + std::ceil(words));
+        const double height = noteLook().height(note, box.width());
         if (top + height > box.bottom())
             break;
-        addFeature(page, {box.x(), top, box.width(), height}, note);
+        addFeature(page, {box.x(), top, box.width(), height}, note, noteLook());
         top += height + spacing;
     }
 }

@@ -9,8 +9,7 @@ namespace corvane {
 namespace page_places {
 
 inline constexpr QRectF picture{448, 156, 300, 340};
-// Where the picture goes on a tab that needs the body's whole width.
-inline constexpr QRectF cornerPicture{656, 562, 92, 56};
+inline constexpr QRectF description{24, 156, 408, 340};
 // What a tab may fill beside the picture.
 inline constexpr QRectF besidePicture{24, 156, 408, 400};
 // The datasheet's button starts the document row; the rest of the row takes the page's other buttons.
@@ -22,10 +21,9 @@ inline constexpr QRectF besideDatasheet{216, 564, 532, 48};
 // Prose over a grid of key figures, two to a row, which stands on the bottom of the box.
 void addDescription(Node& page, const QRectF& box, const QString& prose,
                     const std::vector<KeyFigure>& figures);
-// Each feature's icon, title and text, in columns that read along the rows.
-void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine>& features, int columns = 2);
-// The same in one close column, for features whose texts take a single line.
-void addFeatureRows(Node& page, const QRectF& box, const std::vector<FeatureLine>& features);
+// Each feature's icon, title and text, in two columns that read along the rows. It stands on a backdrop, and
+// closes up as the list grows.
+void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine>& features);
 // The table, and in the room that it leaves as many of the notes as fit.
 void addOrdering(Node& page, const QRectF& box, const TextTable& table,
                  const std::vector<FeatureLine>& notes);

@@ -6,8 +6,12 @@
 namespace corvane::places {
 
 inline constexpr QRectF topBar{0, 0, 1280, 56};
-inline constexpr QRectF aboutButton{1064, 6, 112, 44};
-inline constexpr QRectF pickerButton{1184, 6, 80, 44};
+inline constexpr QRectF partNumbers{300, 2, 756, 52};
+inline constexpr QRectF partNumbersBesideTray{300, 2, 482, 52};
+inline constexpr QRectF flagTray{788, 6, 270, 44};
+inline constexpr QRectF pickerButton{1064, 6, 80, 44};
+// About on an intro, home on a page.
+inline constexpr QRectF cornerButton{1152, 6, 112, 44};
 
 inline constexpr QRectF kindTabs{16, 68, 260, 44};
 inline constexpr QRectF signalTabs{284, 68, 192, 44};
@@ -19,8 +23,10 @@ inline constexpr QRectF calculatorButton{172, 740, 148, 44};
 inline constexpr QRectF glossaryButton{328, 740, 148, 44};
 inline constexpr QRectF skuSheet{16, 120, 460, 608};
 
-// The intro, the calculator and About.
+// The intro and About.
 inline constexpr QRectF pane{492, 68, 772, 612};
+// It leaves the head of a page, of the intro and of About in sight.
+inline constexpr QRectF calculator{492, 156, 772, 524};
 inline constexpr QRectF filterStrip{492, 688, 772, 96};
 
 // A product page runs on under the filter strip, where it keeps only its small print.
@@ -29,9 +35,13 @@ inline constexpr QRectF page{492, 68, 772, 716};
 inline constexpr QRectF onvifLogos{1136, 92, 104, 44};
 inline constexpr QRectF onvifBadge{1040, 92, 84, 44};
 
-// In the page's own units: what lies under its tabs, which a pop-up covers...
-inline constexpr QRectF pageBody{24, 156, 724, 456};
-// ...and the part of it that a tab's content may fill, above the row of document buttons.
+// The badge's note lies between the page's buttons and its small print, clear of a filter bar's icons.
+inline constexpr QRectF onvifNote{508, 688, 740, 42};
+
+// In the page's own units: what a tab may fill, between the tabs and the row of document buttons...
 inline constexpr QRectF tabContent{24, 156, 724, 400};
+// ...and the sheet of a pop-up, which covers that and leaves both rows free.
+inline constexpr QRectF pageSheet{16, 146, 740, 412};
+inline constexpr QRectF smallPrint{24, 666, 724, 42};
 
 } // namespace corvane::places

@@ -7,6 +7,8 @@ namespace corvane::theme {
 
 inline constexpr QColor ink{0x14, 0x18, 0x1f};
 inline constexpr QColor muted{0x56, 0x60, 0x70};
+// Quiet text that keeps 4.5:1 over the darkest part of a backdrop.
+inline constexpr QColor overBackdrop{0x3a, 0x42, 0x50};
 inline constexpr QColor ground{0xee, 0xf1, 0xf5};
 inline constexpr QColor white{0xff, 0xff, 0xff};
 inline constexpr QColor edge{0xdb, 0xe0, 0xe8};

@@ -34,7 +34,7 @@ void CameraPage::featuresTab()
 void CameraPage::plainTab()
 {
     stop();
-    m_picture->setOpacity(pictureOpacity());
+    m_picture->show(picturePlace(), pictureOpacity());
     if (currentFrame() == Last && hasSheet())
         offerSheet();
     else

@@ -28,6 +28,7 @@ private:
     void placeCertificateButtons();
     void placeViewerButton();
     void placePopups();
+    PicturePlace picturePlace() const;
 
     void descriptionTab();
     void featuresTab();

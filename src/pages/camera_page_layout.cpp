@@ -15,9 +15,8 @@ namespace corvane {
 namespace {
 
 constexpr QRectF demoRow{24, 508, 724, theme::target};
-constexpr QRectF descriptionBox{24, 156, 408, 336};
-constexpr QRectF featuresBox{24, 156, 540, 338};
-// The feature list and the ordering table need more width than the description.
+constexpr QRectF featuresBox{24, 150, 724, 350};
+// The ordering table needs more width than the description.
 constexpr QRectF narrowPicture{508, 156, 240, 340};
 constexpr QRectF besideNarrowPicture{24, 156, 468, 400};
 constexpr QRectF comparisonButton{216, 564, 220, 48};
@@ -67,8 +66,6 @@ ProductPage::Outline CameraPage::outline(const Content& content, const Entry& en
 void CameraPage::layOut()
 {
     const Frames demoTabs{Description, Features};
-    onFrames({Features, Ordering}, [this] { placePicture(narrowPicture); });
-    onFrames({Dimensions, Last}, [this] { placePicture(page_places::cornerPicture); });
     onFrames(Description, [this] { placeDescription(); });
     onFrames(Features, [this] { placeFeatures(); });
     onFrames(Ordering, [this] { placeOrdering(); });
@@ -90,22 +87,34 @@ void CameraPage::layOut()
     onFrames(Ordering, [this] { addComparisonPanel(*this, m_state, m_entry, m_block, comparisonButton); });
 }
 
+PicturePlace CameraPage::picturePlace() const
+{
+    switch (currentFrame()) {
+    case Description:
+        return descriptionPicture();
+    case Features:
+        return PicturePlace::backdrop(featuresBox);
+    case Ordering:
+        return PicturePlace::portrait(narrowPicture);
+    default:
+        return PicturePlace::behindPanel();
+    }
+}
+
 void CameraPage::placeDescription()
 {
-    addDescription(*this, descriptionBox, words("cameras." + m_entry.key + ".description"),
+    addDescription(*this, page_places::description, words("cameras." + m_entry.key + ".description"),
                    cameraKeyFigures(m_state.content, m_entry, m_block));
-    if (!hasSpin(m_entry)) {
-        placePicture(page_places::picture);
-        return;
-    }
-    // The spin view covers the picture, which is kept small to spare decoding it at full size.
-    placePicture({page_places::picture.center(), page_places::cornerPicture.size()});
     addSpinView(*this, m_state, m_entry, m_block, page_places::picture);
 }
 
 void CameraPage::placeFeatures()
 {
-    addFeatureRows(*this, featuresBox, cameraFeatures(m_state.content, m_entry, m_block));
+    // A long list needs a calmer ground than the Description's picture does.
+    QColor veil = theme::wash;
+    veil.setAlphaF(0.45F);
+    add<Shape>(featuresBox, ShapeStyle{.fill = veil, .radius = theme::radius});
+    addFeatureList(*this, featuresBox, cameraFeatures(m_state.content, m_entry, m_block));
 }
 
 void CameraPage::placeOrdering()
@@ -167,11 +176,9 @@ void CameraPage::placeViewerButton()
 
 void CameraPage::placePopups()
 {
-    // Last first: the Spanish all-in-one pop-up shows the ONVIF overlays as it starts, and the pop-ups that
-    // start after it hide them again, as an analog page wants.
-    for (auto controls = m_demos.rbegin(); controls != m_demos.rend(); ++controls) {
-        controls->popup = addFeaturePopup(*this, m_state, controls->demo, m_entry, m_block);
-        controls->popup->setName(m_record.popupName(controls->demo));
+    for (DemoControls& controls : m_demos) {
+        controls.popup = addFeaturePopup(*this, m_state, controls.demo, m_entry, m_block);
+        controls.popup->setName(m_record.popupName(controls.demo));
     }
 }
 

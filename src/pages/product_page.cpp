@@ -3,6 +3,7 @@
 #include "look/page_blocks.h"
 #include "look/places.h"
 #include "look/theme.h"
+#include "popups/views/spin_view.h"
 
 namespace corvane {
 
@@ -16,11 +17,8 @@ ProductPage::ProductPage(SharedState& state, const Entry& entry, Block block, co
     add<Shape>(rect(), theme::card);
     addHeader(outline.title);
     m_tabs = add<TabRow>(QRectF(24, 96, 724, theme::target), TabRow::Look::Underlined, outline.tabs);
-    m_picture = addNamed<Clip>(outline.pictureName, page_places::picture);
-    m_artwork = m_picture->add<Picture>(m_picture->rect(), entry.picture());
-    const double footer = places::filterStrip.top() - y();
-    add<Text>(QRectF(24, footer, 724, height() - footer), state.content.text(block, "pages.smallPrint"),
-              theme::small.middle());
+    m_picture = add<ProductPicture>(entry, outline.pictureName);
+    add<Text>(places::smallPrint, state.content.text(block, "pages.smallPrint"), theme::small.middle());
     animate([this](int tab) { m_tabs->mark(tab); });
 }
 
@@ -33,10 +31,10 @@ void ProductPage::addHeader(const QString& title)
     add<Text>(QRectF(132, 37, 408, 36), title, theme::title.middle().shrinking());
 }
 
-void ProductPage::placePicture(const QRectF& box)
+PicturePlace ProductPage::descriptionPicture() const
 {
-    m_picture->setBox(box);
-    m_artwork->setBox(m_picture->rect());
+    return hasSpin(m_entry) ? PicturePlace::backdrop(page_places::picture)
+                            : PicturePlace::portrait(page_places::picture);
 }
 
 void ProductPage::wireTabs(const QStringList& handlerNames)

@@ -5,6 +5,7 @@
 #include "catalogue/shared_state.h"
 #include "look/push_button.h"
 #include "look/tab_row.h"
+#include "pages/product_picture.h"
 
 namespace corvane {
 
@@ -30,8 +31,7 @@ protected:
     // Adds a button that leaves for the browser. Its caption, once written, is in the field of that name.
     PushButton& addLinkButton(const QString& name, const QRectF& box, const QString& captionName,
                               ButtonLook look = ButtonLook::Action);
-    // Moves the picture, at whatever size fits the box.
-    void placePicture(const QRectF& box);
+    PicturePlace descriptionPicture() const;
     QString caption(const QString& base) const { return m_state.caption(m_block, base); }
 
     SharedState& m_state;
@@ -39,12 +39,10 @@ protected:
     const Block m_block;
     Ref<TabRow> m_tabs;
     // Stands behind everything that a tab adds.
-    Ref<Clip> m_picture;
+    Ref<ProductPicture> m_picture;
 
 private:
     void addHeader(const QString& title);
-
-    Ref<Picture> m_artwork;
 };
 
 } // namespace corvane

@@ -32,6 +32,17 @@ bool Node::isShown() const
     return m_visible && (!m_parent || m_parent->isShown());
 }
 
+void Node::bringToFront()
+{
+    if (!m_parent)
+        return;
+    auto& siblings = m_parent->m_children;
+    const auto own = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
+    std::rotate(own, own + 1, siblings.end());
+    invalidate();
+    m_parent->bringToFront();
+}
+
 QTransform Node::toParent() const
 {
     return QTransform::fromTranslate(x(), y()).scale(m_scale.width(), m_scale.height());

@@ -80,8 +80,10 @@ public:
     void setOpacity(double opacity) { change(m_opacity, opacity); }
     const Glow& glow() const { return m_glow; }
     void setGlow(const Glow& glow) { change(m_glow, glow); }
-    bool clipsChildren() const { return m_clipsChildren; }
     void setClipsChildren(bool clips) { change(m_clipsChildren, clips); }
+
+    // Puts the node in front of its siblings, and each of its ancestors in front of theirs.
+    void bringToFront();
 
     QTransform toParent() const;
     QTransform toStage() const;

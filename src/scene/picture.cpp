@@ -45,15 +45,19 @@ void Picture::paint(QPainter& painter) const
 std::optional<PictureCache::Request> Picture::request(const QTransform& toDevice) const
 {
     const QSizeF natural = stage()->pictures().naturalSize(m_source);
-    const QSizeF room = toDevice.mapRect(rect()).size();
-    const QSize size = natural.scaled(room, m_style.fit).toSize();
-    const QSize shown = size.boundedTo(room.toSize());
+    const bool bleeds = !m_style.bleed.isEmpty();
+    const QRectF box = toDevice.mapRect(rect());
+    const QRectF room = bleeds ? toDevice.mapRect(m_style.bleed) : box;
+    const QSize size = natural.scaled(room.size(), m_style.fit).toSize();
+    const QSize shown = bleeds ? box.size().toSize() : size.boundedTo(box.size().toSize());
     if (natural.isEmpty() || shown.isEmpty())
         return std::nullopt;
     const QSize cropped = (size - shown) / 2;
+    const QPoint corner =
+        QPoint(cropped.width(), cropped.height()) + (box.center() - room.center()).toPoint();
     return PictureCache::Request{.name = m_source,
                                  .size = size,
-                                 .crop = {QPoint(cropped.width(), cropped.height()), shown},
+                                 .crop = {corner, shown},
                                  .cornerRadius = m_style.radius * toDevice.m11(),
                                  .tint = m_style.tint};
 }

@@ -13,6 +13,8 @@ struct PictureStyle {
     double radius = 0;
     // Recolours a one-colour drawing.
     QColor tint;
+    // If given, the picture is fitted to this rectangle, in the node's units, and the box crops it.
+    QRectF bleed;
 
     bool operator==(const PictureStyle&) const = default;
 };
@@ -26,6 +28,7 @@ public:
     NodeKind kind() const override { return NodeKind::Picture; }
     const QString& source() const { return m_source; }
     void setSource(const QString& source) { change(m_source, source); }
+    void setStyle(const PictureStyle& style) { change(m_style, style); }
     void setTint(const QColor& tint);
 
 protected:

@@ -27,20 +27,40 @@ QString keyOf(const PictureCache::Request& request)
            + request.name;
 }
 
-QImage decode(const QString& file, QSize size)
+QImage decode(const QString& file)
 {
-    if (file.endsWith(".svg")) {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        QSvgRenderer(file).render(&painter, image.rect());
-        return image;
-    }
-
     QImage image = QImageReader(file, "webp").read();
     // Opaque pictures too: Qt rounds a faded RGB32 picture differently under different clips.
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+// Paints the whole picture over a canvas that has room for the crop only.
+template <typename Paint>
+QImage paintCrop(const PictureCache::Request& request, const Paint& paint)
+{
+    QImage image(request.crop.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    paint(painter, QRect(-request.crop.topLeft(), request.size));
+    return image;
+}
+
+QImage render(const PictureCache::Request& request, const QString& file)
+{
+    if (file.endsWith(".svg"))
+        return paintCrop(request, [&](QPainter& painter, const QRect& whole) {
+            QSvgRenderer(file).render(&painter, whole);
+        });
+
+    const QImage source = decode(file);
+    // A painter enlarges well and fast, but it skips pixels when it reduces.
+    if (source.width() < request.size.width())
+        return paintCrop(request,
+                         [&](QPainter& painter, const QRect& whole) { painter.drawImage(whole, source); });
+    const QImage reduced = source.scaled(request.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return request.crop == reduced.rect() ? reduced : reduced.copy(request.crop);
 }
 
 void finish(QImage& image, const PictureCache::Request& request)
@@ -64,9 +84,7 @@ void finish(QImage& image, const PictureCache::Request& request)
 // Touches no shared state: it runs on the decoders' threads too.
 QImage make(const PictureCache::Request& request, const QString& file)
 {
-    QImage image = decode(file, request.size);
-    if (request.crop != image.rect())
-        image = image.copy(request.crop);
+    QImage image = render(request, file);
     finish(image, request);
     return image;
 }

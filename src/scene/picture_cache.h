@@ -22,7 +22,7 @@ public:
         QString name;
         // The whole picture is scaled to this many pixels...
         QSize size;
-        // ...and this part of it is kept.
+        // ...and this part of it is kept, which may reach beyond it.
         QRect crop;
         double cornerRadius = 0;
         QColor tint;

@@ -1,7 +1,5 @@
 #include "selector/family_tabs.h"
 
-#include <array>
-
 namespace corvane {
 
 std::optional<Family> familyBehind(FamilyTab tab, Family current, Block block)

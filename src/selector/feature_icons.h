@@ -13,7 +13,8 @@ public:
     virtual void showBar(Kind kind) = 0;
     // Shows the current face of each camera icon that the family offers, and hides all other faces.
     virtual void offerCameraIcons(Family family) = 0;
-    virtual void explainCameraFeature(const QString& text) = 0;
+    // Writes the text of this content key over the camera icons. An empty key clears it.
+    virtual void explainCameraFeature(const QString& key) = 0;
 };
 
 } // namespace corvane

@@ -69,8 +69,7 @@ void SelectionScreen::layOutSeriesCaptions()
 {
     // A series tab bears the title of the family that it leads to from the current frame.
     animate([this](int) {
-        for (const FamilyTab tab :
-             {FamilyTab::FirstSeries, FamilyTab::TorvexSeries, FamilyTab::ThirdSeries}) {
+        for (const FamilyTab tab : seriesTabs) {
             const std::optional<Family> target = familyBehind(tab, family(), Block::English);
             const bool isNamed = target && target != Family::Vigilon;
             static_cast<Text&>(*m_tabs.at(tab)->children().front())

@@ -13,8 +13,6 @@ constexpr auto title_re_en = "Recorders";
 constexpr auto title_ip_en = "IP";
 constexpr auto title_an_en = "Analog";
 
-constexpr std::array seriesTabs{FamilyTab::FirstSeries, FamilyTab::TorvexSeries, FamilyTab::ThirdSeries};
-
 } // namespace
 
 SelectionScreen::SelectionScreen(SharedState& state, FeatureIcons& icons)
@@ -39,6 +37,8 @@ void SelectionScreen::showOnly(Family shown)
         if (other.family != shown)
             cache(other.family);
     }
+    if (!familyInfo(shown).analog)
+        showSeriesTabs(true);
 }
 
 void SelectionScreen::switchTo(Family target)
@@ -59,6 +59,13 @@ void SelectionScreen::cache_select_cam()
     m_icons.showBar(Kind::Recorder);
 }
 
+void SelectionScreen::followLanguage()
+{
+    m_glossaryFace->setCaption(m_state.caption(m_state.block(), "txt_btn_glos"));
+    writeVigilonCaption();
+    describe(family());
+}
+
 void SelectionScreen::enterFamilyFrame()
 {
     stop();
@@ -71,7 +78,7 @@ void SelectionScreen::enterFamilyFrame()
     }
     if (family() == Family::Altavo) {
         if (m_state.fct.contains(Feature::Megapixels4Or5))
-            m_icons.explainCameraFeature(m_state.caption(m_state.block(), "icoc_4m"));
+            m_icons.explainCameraFeature("captions.icoc_4m");
         m_state.res4ou5 = 4;
         registerTabs();
     }
@@ -96,8 +103,6 @@ void SelectionScreen::writeVigilonCaption()
     const bool isOffered = m_state.block() == Block::English;
     txt_vigilon_h->setText(isOffered ? "VIGILON" : "");
     txt_vigilon_b->setText(isOffered ? "NVRs" : "");
-    for (Text* word : {txt_vigilon_h.get(), txt_vigilon_b.get()})
-        word->setVisible(m_tabs.at(FamilyTab::ThirdSeries)->isVisible());
 }
 
 void SelectionScreen::registerTabs()
@@ -119,10 +124,8 @@ void SelectionScreen::tapTab(FamilyTab tab)
     const std::optional<Family> target = familyBehind(tab, family(), m_state.block());
     if (!target)
         return;
-    if (tab == FamilyTab::Analog || tab == FamilyTab::Ip) {
-        for (const FamilyTab series : seriesTabs)
-            m_tabs.at(series)->setVisible(tab == FamilyTab::Ip);
-    }
+    if (tab == FamilyTab::Analog)
+        showSeriesTabs(false);
     switchTo(*target);
     if (tab == FamilyTab::Cameras)
         affiche_select_cam();
@@ -140,6 +143,12 @@ void SelectionScreen::affiche(Family family)
 void SelectionScreen::cache(Family family)
 {
     showTiles(family, false);
+}
+
+void SelectionScreen::showSeriesTabs(bool shown)
+{
+    for (const FamilyTab tab : seriesTabs)
+        m_tabs.at(tab)->setVisible(shown);
 }
 
 void SelectionScreen::showTiles(Family family, bool shown)

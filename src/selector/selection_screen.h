@@ -27,14 +27,15 @@ public:
     // The tiles of all families but the withdrawn one, which is only ever shown and hidden.
     const std::vector<Slot>& liveSlots() const { return m_liveSlots; }
 
-    // Runs the family's show routine and the hide routines of the seven others. The frame stays.
+    // Runs the family's show routine and the hide routines of the seven others. An IP family brings the
+    // series tabs with it. The frame stays.
     void showOnly(Family shown);
     // What a tab does: moves to the family's frame, shows it alone and replays the panel.
     void switchTo(Family target);
     void affiche_select_cam();
     void cache_select_cam();
 
-    void setGlossaryCaption(const QString& caption) { m_glossaryFace->setCaption(caption); }
+    void followLanguage();
     void coverSeriesTabs(bool covered) { clp_cache_3bt->setVisible(covered); }
 
 private:
@@ -52,6 +53,7 @@ private:
     void tapTab(FamilyTab tab);
     void affiche(Family family);
     void cache(Family family);
+    void showSeriesTabs(bool shown);
     void showTiles(Family family, bool shown);
     void describe(Family family);
     void glossary_en_Click();

@@ -25,7 +25,7 @@ constexpr std::array flags{
 
 constexpr int openFrame = 8;
 constexpr int firstClosedFrame = 9;
-constexpr QRectF trayBox{848, 60, 416, 84};
+constexpr QSizeF hintSize{120, 44};
 
 QString pictureOf(const Flag& flag)
 {
@@ -80,17 +80,17 @@ void LanguagePicker::layOut()
                                                     .icon = pictureOf(flagOf(Langue::UsEnglish)),
                                                     .look = ButtonLook::OnTopBar});
     txt_change_lang =
-        &addNamed<Text>("txt_change_lang", QRectF(932, 6, 120, 44), QString(),
+        &addNamed<Text>("txt_change_lang", QRectF(QPointF(), hintSize), QString(),
                         theme::small.coloured(theme::mutedOnInk).aligned(Qt::AlignRight | Qt::AlignVCenter));
 
-    m_tray = &add<Clip>(trayBox);
-    m_tray->add<Shape>(m_tray->rect(), ShapeStyle{.fill = theme::ink, .radius = 12}).setSwallowsTaps(true);
-    const Grid cells{.area = inset(m_tray->rect(), 8), .columns = flags.size(), .gap = 2};
+    m_tray = &add<Clip>(places::flagTray);
+    m_tray->add<Shape>(m_tray->rect(), ShapeStyle{.fill = theme::edgeOnInk, .radius = theme::radius});
+    const Grid cells{.area = m_tray->rect(), .columns = flags.size()};
     for (int place = 0; const Flag& flag : flags) {
         auto& button = m_tray->addNamed<Button>(QString("bt_flag_") + flag.key, cells.cell(place++));
         button.setVeil(Button::lightVeil);
-        button.add<Picture>(QRectF(0, 10, button.width(), 28), pictureOf(flag), PictureStyle{.radius = 3});
-        button.add<Text>(QRectF(0, 43, button.width(), 20), QString(flag.key).toUpper(),
+        button.add<Picture>(QRectF(0, 6, button.width(), 18), pictureOf(flag), PictureStyle{.radius = 2});
+        button.add<Text>(QRectF(0, 26, button.width(), 16), QString(flag.key).toUpper(),
                          theme::label.sized(13).coloured(theme::white).centred());
         m_flagButtons.push_back(&button);
     }
@@ -101,6 +101,8 @@ void LanguagePicker::pose(int frame)
     const double opening = double(frame - 1) / (openFrame - 1);
     m_tray->setVisible(frame > 1 && frame <= openFrame);
     m_tray->setOpacity(std::min(opening, 1.0));
+    const QRectF& hinted = m_tray->isVisible() ? places::flagTray : places::pickerButton;
+    txt_change_lang->setPosition(hinted.topLeft() - QPointF(hintSize.width() + 12, 0));
 
     if (const auto chosen = static_cast<std::size_t>(frame - firstClosedFrame); chosen < flags.size()) {
         bt_flag_open->setIcon(pictureOf(flags[chosen]));

@@ -13,6 +13,7 @@ public:
 
     explicit LanguagePicker(Choice choose);
 
+    bool showsTray() const { return m_tray->isShown(); }
     void closeOn(Langue langue);
     // Keeps a closed picker's flag true when something else has set the language.
     void follow(Langue langue);

@@ -1,5 +1,6 @@
 #include "shell/root.h"
 
+#include "look/places.h"
 #include "platform/surface.h"
 #include "shell/frame_map.h"
 
@@ -85,7 +86,7 @@ void Root::loader()
 
 void Root::startUp()
 {
-    m_state.langue = Langue::UsEnglish;
+    setLangue(Langue::UsEnglish);
     m_state.logo_cvn->setVisible(false);
     m_state.clip_lock = 0;
     m_state.res4ou5 = 4;
@@ -128,6 +129,7 @@ void Root::registerTileButtons()
         slot.button.on(Event::Tap, stem + "_Click", [this, &entry] { showProduct(entry); });
         slot.button.on(Event::Over, stem + "_over", [this, &entry] {
             const bool hasUkForm = m_state.langue == Langue::UkEnglish && !entry.referencesUk.isEmpty();
+            txt_ref->setBox(clp_langue->showsTray() ? places::partNumbersBesideTray : places::partNumbers);
             txt_ref->setText(hasUkForm ? entry.referencesUk : entry.references);
         });
         slot.button.on(Event::Out, stem + "_out", [this] { txt_ref->setText({}); });
@@ -148,21 +150,27 @@ void Root::home(Block block)
     reset_null();
     // The English intro has just set US English.
     if (wasUkEnglish)
-        m_state.langue = Langue::UkEnglish;
-    clp_langue->follow(m_state.langue);
+        setLangue(Langue::UkEnglish);
 }
 
 void Root::flag(Langue langue)
 {
-    const Block block = blockOf(langue);
     reset_home();
     clp_langue->closeOn(langue);
-    gotoAndStop(frame_map::introLabel(block));
+    gotoAndStop(frame_map::introLabel(blockOf(langue)));
     reset_null();
+    setLangue(langue);
+}
+
+// The intro and the pages belong to their block. What stays on screen from block to block is told here.
+void Root::setLangue(Langue langue)
+{
     m_state.langue = langue;
-    clip_selection->setGlossaryCaption(m_state.caption(block, "txt_btn_glos"));
-    clp_fov->setCaption(m_state.caption(block, "txt_btn_fov"));
-    clip_skus->setCaption(m_state.caption(block, "txt_btn_list"));
+    clp_langue->follow(langue);
+    clip_selection->followLanguage();
+    clp_fov->followLanguage();
+    clip_skus->followLanguage();
+    m_filter.followLanguage();
 }
 
 } // namespace corvane

@@ -23,8 +23,10 @@ public:
 private:
     // Layout, back to front
     void layOut();
-    void placePanes();
+    void placeIntros();
+    void placePages();
     void placeSelection();
+    void placeOnvifOverlays();
     void placeTopBarControls();
 
     // Scripts
@@ -38,6 +40,7 @@ private:
     void reset_glow();
     void home(Block block);
     void flag(Langue langue);
+    void setLangue(Langue langue);
 
     SharedState m_state;
     FeatureFilter m_filter{m_state};

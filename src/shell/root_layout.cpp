@@ -27,8 +27,10 @@ void Root::layOut()
 {
     onFrames(frame_map::preloader, [this] { preLoader_mc = addNamed<Preloader>("preLoader_mc"); });
     onFrames(screens(), [this] { addBackdrop(*this); });
-    placePanes();
+    placeIntros();
+    placePages();
     onFrames(screens(), [this] { placeSelection(); });
+    placeOnvifOverlays();
     placeTopBarControls();
     animate([this](int frame) {
         const auto isIntro = [frame](Block block) { return frame == frame_map::intro(block); };
@@ -37,12 +39,16 @@ void Root::layOut()
     });
 }
 
-void Root::placePanes()
+void Root::placeIntros()
 {
-    Frames productFrames;
-    for (const Block block : allBlocks) {
+    for (const Block block : allBlocks)
         onFrames(frame_map::intro(block), [this, block] { addIntro(*this, m_state.content, block); });
-        productFrames = productFrames | frame_map::products(block);
+    onFrames(screens(), [this] { m_state.logo_cvn = addMakerLogo(*this); });
+}
+
+void Root::placePages()
+{
+    for (const Block block : allBlocks) {
         for (const Entry& entry : entries()) {
             if (!entry.hasPagesIn(block))
                 continue;
@@ -54,7 +60,13 @@ void Root::placePanes()
             });
         }
     }
+}
 
+void Root::placeOnvifOverlays()
+{
+    Frames productFrames;
+    for (const Block block : allBlocks)
+        productFrames = productFrames | frame_map::products(block);
     onFrames(productFrames, [this] {
         m_state.clp_onvif_logos = addNamed<OnvifLogos>("clp_onvif_logos", places::onvifLogos);
         m_state.clp_onvif = addNamed<OnvifPanel>("clp_onvif", places::onvifBadge, m_state);
@@ -78,19 +90,17 @@ void Root::placeTopBarControls()
                  [this, block] { addTitle(*this, m_state.content, block); });
         onFrames(frame_map::intro(block), [this, block] { add<AboutClip>(m_state, block); });
         onFrames(frame_map::products(block), [this, block] {
-            btn_home =
-                addNamed<PushButton>(block == Block::English ? "btn_home" : "btn_home_" + pageSuffix(block),
-                                     QRectF(1152, 6, 112, theme::target),
-                                     ButtonFace{.caption = m_state.content.text(block, "intro.home"),
-                                                .icon = "icons/home",
-                                                .look = ButtonLook::OnTopBar});
+            btn_home = addNamed<PushButton>(
+                block == Block::English ? "btn_home" : "btn_home_" + pageSuffix(block), places::cornerButton,
+                ButtonFace{.caption = m_state.content.text(block, "intro.home"),
+                           .icon = "icons/home",
+                           .look = ButtonLook::OnTopBar});
         });
     }
 
     onFrames(screens(), [this] {
-        m_state.logo_cvn = addMakerLogo(*this);
-        txt_ref = addNamed<Text>("txt_ref", QRectF(300, 6, 720, 44), QString(),
-                                 theme::note.coloured(theme::edge).centred());
+        txt_ref = addNamed<Text>("txt_ref", places::partNumbers, QString(),
+                                 theme::note.coloured(theme::edge).leading(1.2).centred().shrinking());
         clp_langue = addNamed<LanguagePicker>("clp_langue", [this](Langue langue) { flag(langue); });
     });
 }

@@ -38,6 +38,7 @@ void FovPanel::frame1()
 void FovPanel::frame2()
 {
     enterFrame();
+    bringToFront();
     for (Button* button : {&toggleButton(), m_sheet->btn_fov_close})
         button->on(Event::Tap, "Close_fov", [this] { Close_fov(); });
     m_view = {};

@@ -12,15 +12,15 @@ namespace corvane {
 
 namespace {
 
-// From the pane's units to the panel's.
+// From the sheet's units to the panel's.
 constexpr QRectF at(double x, double y, double width, double height)
 {
     return {x - FovSheet::indent, y, width, height};
 }
 
-constexpr QRectF sceneCard = at(20, 244, 584, 248);
-constexpr QRectF angleCards = at(612, 244, 140, 248);
-constexpr QRectF densityCard = at(20, 500, 732, 92);
+constexpr QRectF sceneCard = at(20, 226, 584, 206);
+constexpr QRectF angleCards = at(612, 226, 140, 206);
+constexpr QRectF densityCard = at(20, 438, 732, 74);
 
 struct Outline {
     const Aspect* aspect;
@@ -37,9 +37,9 @@ struct Outline {
 };
 
 constexpr std::array<Outline, 3> outlines{{
-    {&aspect43, "clp_ecran43", {264, 198}, 295, 395},
+    {&aspect43, "clp_ecran43", {216, 162}, 295, 395},
     {&aspect169, "clp_ecran169", {274, 154}, 248, 350},
-    {&aspect32, "clp_ecran32", {297, 198}, 275, 375},
+    {&aspect32, "clp_ecran32", {243, 162}, 275, 375},
 }};
 
 TextStyle labelStyle()
@@ -110,8 +110,8 @@ void FovSheet::showAspect(const Aspect& aspect)
 
 void FovSheet::layOutHead()
 {
-    auto& sheet = m_panel.addNamed<Sheet>("clp_cache_4bt", places::pane.translated(-origin), "Field of view",
-                                          "btn_fov_close");
+    auto& sheet = m_panel.addNamed<Sheet>("clp_cache_4bt", places::calculator.translated(-origin),
+                                          "Field of view", "btn_fov_close");
     btn_fov_close = &sheet.closeButton();
 
     const Grid row{.area = at(528, 12, 176, theme::target), .columns = 2};
@@ -123,8 +123,8 @@ void FovSheet::layOutHead()
 
 void FovSheet::layOutSliders()
 {
-    const Grid labels{.area = at(20, 60, 732, 24), .columns = 2, .gap = 28};
-    const Grid rooms{.area = at(20, 80, 732, 56), .columns = 2, .gap = 28};
+    const Grid labels{.area = at(20, 58, 732, 22), .columns = 2, .gap = 28};
+    const Grid rooms{.area = at(20, 72, 732, 56), .columns = 2, .gap = 28};
     const TextStyle valueStyle = theme::heading.aligned(Qt::AlignRight | Qt::AlignVCenter);
     addText({}, labels.cell(0), labelStyle(), "Distance");
     addText("lab_foc_txt", labels.cell(1), labelStyle(), "Focal length");
@@ -160,7 +160,7 @@ void FovSheet::layOutChoices()
         return row;
     };
 
-    const Grid resolutionRow = addRow("Resolution", 138, resolutions().size());
+    const Grid resolutionRow = addRow("Resolution", 128, resolutions().size());
     for (int index = 0; index < resolutionRow.columns; ++index) {
         const Resolution& resolution = resolutions().at(index);
         radio_ppm.push_back(&m_panel.addNamed<SegmentRadio>("radio_ppm" + QString::number(index + 1),
@@ -169,7 +169,7 @@ void FovSheet::layOutChoices()
     }
     radio_ppm.back()->select();
 
-    const Grid sensorRow = addRow("Sensor", 188, sensors.size());
+    const Grid sensorRow = addRow("Sensor", 176, sensors.size());
     QColor haze = theme::track.fill;
     haze.setAlphaF(0.72F);
     for (int sensor = 1; sensor <= sensorRow.columns; ++sensor) {
@@ -207,9 +207,9 @@ void FovSheet::layOutScene()
     const double middle = outlines.front().box().center().y();
     larg_txt = addText("larg_txt", {}, theme::heading.centred());
     haut_txt = addText("haut_txt", {0, middle - 11, 96, 22}, theme::heading.middle());
-    m_detailLabel = addText({}, {0, middle - 105, 120, 22}, theme::note.centred(), "Detail");
+    m_detailLabel = addText({}, {0, middle - 110, 120, 22}, theme::note.centred(), "Detail");
     clp_face = &m_panel.addNamed<PictureClip>(
-        "clp_face", QRectF(0, middle - 77, 120, 116), picturesByDensity("face"),
+        "clp_face", QRectF(0, middle - 84, 120, 126), picturesByDensity("face"),
         PictureStyle{.fit = Qt::KeepAspectRatioByExpanding, .radius = 6});
     clp_plate = &m_panel.addNamed<PictureClip>("clp_plate", QRectF(0, middle + 45, 120, 32),
                                                picturesByDensity("plate"));
@@ -236,12 +236,12 @@ void FovSheet::layOutDensity()
 {
     const double top = densityCard.y();
     m_panel.add<Shape>(densityCard, theme::patch);
-    ppm_txt = addText("ppm_txt", at(36, top + 12, 140, 48), theme::display.middle());
-    lab_ppm_txt = addText("lab_ppm_txt", at(176, top + 32, 40, 20),
+    ppm_txt = addText("ppm_txt", at(36, top + 5, 140, 48), theme::display.middle());
+    lab_ppm_txt = addText("lab_ppm_txt", at(176, top + 25, 40, 20),
                           theme::label.coloured(theme::muted).aligned(Qt::AlignRight), metres.densityLabel);
-    clp_okko = &addClassMeter(m_panel, at(36, top + 66, 180, 8));
-    lab_ppm_status = addText("lab_ppm_status", at(244, top + 13, 492, 22), theme::heading);
-    txt_ppm = addText("txt_ppm", at(244, top + 38, 492, 42), theme::note);
+    clp_okko = &addClassMeter(m_panel, at(36, top + 55, 180, 8));
+    lab_ppm_status = addText("lab_ppm_status", at(244, top + 7, 492, 22), theme::heading);
+    txt_ppm = addText("txt_ppm", at(244, top + 31, 492, 38), theme::note.leading(1.3));
 }
 
 Text* FovSheet::addText(const QString& name, const QRectF& box, const TextStyle& style, const QString& text)

@@ -15,9 +15,9 @@ namespace corvane {
 class FovSheet {
 public:
     // The height text and the pictures have fixed places in the panel's units. The panel's origin lies this
-    // far inside the pane, to leave a larger picture to their left.
+    // far inside the sheet, to leave a larger picture to their left.
     static constexpr double indent = 76;
-    static constexpr QPointF origin{places::pane.x() + indent, places::pane.y()};
+    static constexpr QPointF origin{places::calculator.x() + indent, places::calculator.y()};
 
     explicit FovSheet(Clip& panel);
 

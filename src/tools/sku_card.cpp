@@ -35,6 +35,12 @@ SkuCard::SkuCard(const QRectF& box, const SharedState& state)
         setScript(frame, [this] { enterFrame(); });
 }
 
+void SkuCard::followLanguage()
+{
+    showArtwork();
+    enterFrame();
+}
+
 void SkuCard::layOutProduct()
 {
     add<Shape>(pictureBox,

@@ -8,12 +8,13 @@
 namespace corvane {
 
 // One frame for each part number: picture, description, connector and what it works with.
-// The card takes up the current language whenever it enters a frame.
 class SkuCard final : public Clip {
 public:
     static constexpr QRectF pictureBox{0, 0, 176, 180};
 
     SkuCard(const QRectF& box, const SharedState& state);
+
+    void followLanguage();
 
 private:
     struct Cell {

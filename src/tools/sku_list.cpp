@@ -66,13 +66,12 @@ void SkuList::onEnterFrame1()
 
 void SkuList::ok_over_english() const
 {
-    const SharedState& state = m_neighbours.state;
-    m_neighbours.filter.txt_cameras().setText(state.content.text(state.block(), "sku_list.help"));
+    m_neighbours.filter.explainCameraFeature("sku_list.help");
 }
 
 void SkuList::ok_out_english() const
 {
-    m_neighbours.filter.txt_cameras().setText({});
+    m_neighbours.filter.explainCameraFeature({});
 }
 
 void SkuList::ok_Click()

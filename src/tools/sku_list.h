@@ -19,6 +19,8 @@ public:
 
     SkuList(const QRectF& box, const Neighbours& neighbours);
 
+    void followLanguage() { clip_list_cam->followLanguage(); }
+
 private:
     void layOut();
 

@@ -21,6 +21,15 @@ SkuPanel::SkuPanel(const SkuList::Neighbours& neighbours)
     setScript(openFrame, [this] { frame2(); });
 }
 
+void SkuPanel::followLanguage()
+{
+    ToolPanel::followLanguage();
+    if (currentFrame() == openFrame) {
+        writeInstructions();
+        m_list->followLanguage();
+    }
+}
+
 void SkuPanel::layOutSheet()
 {
     // Hides the glow of a covered tile, which would show beside the sheet.
@@ -32,7 +41,7 @@ void SkuPanel::layOutSheet()
     txt_skulist1->setStyle(theme::heading.middle().shrinking());
     txt_skulist1->setBox({20, 14, 376, 24});
     txt_skulist2 = sheet.addNamed<Text>("txt_skulist2", QRectF(20, 40, 376, 40), QString(), theme::note);
-    sheet.add<SkuList>(QRectF(20, 82, 420, 516), m_neighbours);
+    m_list = sheet.add<SkuList>(QRectF(20, 82, 420, 516), m_neighbours);
 }
 
 void SkuPanel::frame1()
@@ -52,6 +61,11 @@ void SkuPanel::Click_skus_on()
 {
     gotoAndStop(openFrame);
     m_neighbours.clip_selection.coverSeriesTabs(true);
+    writeInstructions();
+}
+
+void SkuPanel::writeInstructions()
+{
     txt_skulist1->setText(state().content.text(state().block(), "sku_list.title"));
     txt_skulist2->setText(state().content.text(state().block(), "sku_list.steps"));
 }

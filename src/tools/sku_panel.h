@@ -11,6 +11,8 @@ class SkuPanel final : public ToolPanel {
 public:
     explicit SkuPanel(const SkuList::Neighbours& neighbours);
 
+    void followLanguage() override;
+
 private:
     void layOutSheet();
 
@@ -18,8 +20,10 @@ private:
     void frame2();
     void Click_skus_on();
     void Click_skus_off();
+    void writeInstructions();
 
     SkuList::Neighbours m_neighbours;
+    Ref<SkuList> m_list;
     Ref<Button> btn_skus_off2;
     Ref<Text> txt_skulist1;
     Ref<Text> txt_skulist2;

@@ -5,6 +5,7 @@ namespace corvane {
 ToolPanel::ToolPanel(SharedState& state, const Toggle& toggle, QPointF origin)
     : Clip({origin, QSizeF(0, 0)}, openFrame)
     , m_state(state)
+    , m_captionName(toggle.captionName)
 {
     const QRectF box = toggle.place.translated(-origin);
     m_toggle = &addNamed<Clip>(toggle.clipName, box, 2);
@@ -23,6 +24,11 @@ ToolPanel::ToolPanel(SharedState& state, const Toggle& toggle, QPointF origin)
         m_button = addNamed<Button>(name, box);
         m_button->setVeil(Button::lightVeil);
     });
+}
+
+void ToolPanel::followLanguage()
+{
+    m_face->setCaption(m_state.caption(m_state.block(), m_captionName));
 }
 
 void ToolPanel::enterFrame()

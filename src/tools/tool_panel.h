@@ -9,7 +9,7 @@ namespace corvane {
 // What the two tools share: a toggle under the selection screen, a closed frame and an open one.
 class ToolPanel : public Clip {
 public:
-    void setCaption(const QString& caption) { m_face->setCaption(caption); }
+    virtual void followLanguage();
 
 protected:
     static constexpr int closedFrame = 1;
@@ -36,6 +36,7 @@ protected:
 
 private:
     SharedState& m_state;
+    QString m_captionName;
     Clip* m_toggle = nullptr;
     ButtonPlate* m_face = nullptr;
     Ref<Button> m_button;

@@ -63,6 +63,35 @@ void sweepKnob(Harness& app, Stopwatch& watch, const QString& path)
     app.stage().pointerRelease();
 }
 
+void openEveryPopup(Harness& app, Stopwatch& watch)
+{
+    static const QRegularExpression opener(
+        "^bt_(wdr|3dnr|screens|h265|analytics|poe|360|images|pano|ndaa|peoplec|aio|comp|ncl1|ref_.*)$");
+    for (const Entry& entry : entries()) {
+        if (entry.withdrawn)
+            continue;
+        for (const int tab : {1, 3}) {
+            const auto showTab = [&] {
+                app.goHome();
+                app.openPage(entry.key);
+                app.page().gotoAndStop(tab);
+            };
+            showTab();
+            std::vector<QPointF> buttons;
+            for (const Node* target : app.targets(app.page())) {
+                if (target->name().contains(opener))
+                    buttons.push_back(target->stageBox().center());
+            }
+            for (const QPointF& button : buttons) {
+                showTab();
+                watch.skip();
+                app.tapAt(button);
+                watch.lap();
+            }
+        }
+    }
+}
+
 } // namespace
 
 void tourPages(Harness& app, const std::function<void()>& atView)
@@ -116,6 +145,9 @@ void measureResponse(double scale)
         }
     }
     watch.report("spins");
+
+    openEveryPopup(app, watch);
+    watch.report("opening a pop-up");
 
     app.goHome();
     app.tap("btn_skus_on");

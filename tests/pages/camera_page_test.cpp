@@ -119,6 +119,15 @@ TEST_F(CameraPageTest, ThePictureFadesWithTheTab)
     }
 }
 
+TEST_F(CameraPageTest, FeaturesListsAllThatTheFilterKeepsTheCameraFor)
+{
+    for (const auto& [camera, title] : {std::pair{"cam1", "On-board storage"}, {"cam42", "Triple stream"}}) {
+        open(camera, UsEnglish);
+        showTab(2);
+        EXPECT_THAT(app.texts(app.page().className()), Contains(title)) << camera;
+    }
+}
+
 TEST_F(CameraPageTest, ButtonsAnswerOnceHoweverOftenTheirTabWasShown)
 {
     open("cam16", Spanish);

@@ -61,6 +61,10 @@ TEST_F(RecorderPageTest, VigilonPageReachedInFrenchStaysEnglishAndOpensTheUkData
 
     app.tap("bt_qr_mc_otx");
     EXPECT_THAT(app.takeOpened(), ElementsAre(address("https", "/pdfs/cctv/English-vigilon-otx.pdf")));
+
+    for (const char* button : {"bt2_34", "bt5_34f", "bt_analytics", "bt31_2", "btds_fencewatch"})
+        app.tap(button);
+    EXPECT_THAT(app.takeOpened(), ElementsAre(address("https", "/pdfs/cctv/English-fencewatch.pdf")));
 }
 
 TEST_F(RecorderPageTest, UkAndUsEachGetTheirOwnNoteAndReferenceSheet)

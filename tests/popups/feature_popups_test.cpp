@@ -48,7 +48,7 @@ TEST_F(FeaturePopups, EachClassTakesTheLockAndLeavesTheOverlaysByItsForm)
         {"cam22", French, "bt_screens", "clip_screen_size4mp_pvx_475", 21, false},
         {"cam21", French, "bt_screens", "clip_screen_size8mp_pvx_467", 26, false},
         {"cam21", Italian, "bt_aio", "clip_aio_468", 40, false},
-        {"cam21", Spanish, "bt_aio", "clip_aio_es_979", 40, true},
+        {"cam21", Spanish, "bt_aio", "clip_aio_es_979", 40, false},
         {"cam29", French, "bt_aio", "clip_aio_fr_678", 40, false},
         {"cam38", UsEnglish, "bt_aio", "clip_aio_soft_537", 2, false},
         {"cam38", French, "bt_aio", "clip_aio_soft_fr_699", 40, false},
@@ -71,7 +71,7 @@ TEST_F(FeaturePopups, EachClassTakesTheLockAndLeavesTheOverlaysByItsForm)
     }
 }
 
-TEST_F(FeaturePopups, AnalogPagesOpenWithTheOverlaysHidden)
+TEST_F(FeaturePopups, AnalogPagesKeepTheOverlaysHidden)
 {
     for (const Langue langue : {UsEnglish, French, Dutch, Italian, Spanish}) {
         for (const Entry& camera : entries()) {
@@ -79,7 +79,25 @@ TEST_F(FeaturePopups, AnalogPagesOpenWithTheOverlaysHidden)
                 continue;
             openPage(camera.key, langue);
             EXPECT_FALSE(overlaysShown()) << camera.key << ' ' << app.root().currentLabel();
+            if (app.isShown("bt_aio")) {
+                app.tap("bt_aio");
+                app.tap("bt_fermer");
+                EXPECT_FALSE(overlaysShown()) << app.root().currentLabel();
+            }
         }
+    }
+}
+
+TEST_F(FeaturePopups, LeaveTheDocumentButtonsFree)
+{
+    openPage("cam16");
+    for (const char* demo : {"bt_wdr", "bt_screens", "bt_analytics"}) {
+        showTab(3);
+        showTab(1);
+        app.tap(demo);
+        expectOpens("bt_certif_ex", document("/pdfs/cctv/certificat_ex.pdf"));
+        app.tap("bt_qr_mc_voni");
+        EXPECT_EQ(app.takeOpened().size(), 1) << demo;
     }
 }
 

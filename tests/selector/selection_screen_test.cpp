@@ -53,20 +53,23 @@ TEST_F(SelectionScreenTest, TheCamerasAndRecordersTabsBringABarBackOverAPage)
     EXPECT_TRUE(app.isShown("clp_ico_select_rec"));
 }
 
-TEST_F(SelectionScreenTest, TheVigilonCaptionComesAndGoesWithItsTab)
+TEST_F(SelectionScreenTest, AJumpToAnIpFamilyBringsTheSeriesTabsBack)
 {
-    // The SKU list leads away from the analog cameras with the series tabs still hidden.
     app.tap("btn_coax");
     app.tap("btn_skus_on");
     app.tick(9);
-    for (const char* button : {"bt_ok", "btn_skus_off", "btn_recorder"})
+    for (const char* button : {"bt_ok", "btn_skus_off", "btn_lyraseries", "btn_home"})
         app.tap(button);
-    EXPECT_FALSE(app.isShown("btn_lyraseries"));
-    EXPECT_FALSE(app.isShown("txt_vigilon_1h"));
+    EXPECT_EQ(app.text("txt_series_name"), "Lyra Series");
 
-    app.tap("btn_coax");
-    app.tap("btn_ip");
-    EXPECT_TRUE(app.isShown("txt_vigilon_2h"));
+    // A jump to the analog family leaves them as they are.
+    app.tap("btn_skus_on");
+    app.tick(9);
+    app.drag("sld_list/sliderKnob", 400);
+    app.tick();
+    app.tap("bt_ok");
+    EXPECT_EQ(app.text("txt_series_name"), "Torvex PVX");
+    EXPECT_TRUE(app.isShown("btn_altavo"));
 }
 
 } // namespace

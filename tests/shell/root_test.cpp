@@ -120,6 +120,34 @@ TEST_F(RootTest, AVigilonPageIsEnglishInAnyLanguageAndItsHomeLeadsToUsEnglish)
     app.tap("btn_home");
     EXPECT_EQ(app.state().langue, Langue::UsEnglish);
     EXPECT_THAT(app.texts("bt_flag_open"), ElementsAre("US"));
+    EXPECT_EQ(app.text("txt_btn_glos"), "Glossary");
+}
+
+TEST_F(RootTest, TheScreenReadsTheSameWhetherTheLanguageIsChosenFirstOrLast)
+{
+    struct Case {
+        Langue from;
+        Langue to;
+        QStringList taps;
+    };
+    for (const Case& c : {Case{Langue::UsEnglish, Langue::French, {}},
+                          Case{Langue::French, Langue::UsEnglish, {"btn_recorder"}},
+                          Case{Langue::UkEnglish, Langue::Spanish, {"btn_recorder", "btn_torvex", "bt_raid"}},
+                          Case{Langue::Italian, Langue::Dutch, {"btn_coax", "bt_pir", "btn_skus_on"}}}) {
+        const auto textsWith = [&](Langue first) {
+            app.restart();
+            app.tick();
+            app.chooseLanguage(first);
+            for (const QString& button : c.taps)
+                app.tap(button);
+            app.settle();
+            if (first != c.to)
+                app.chooseLanguage(c.to);
+            return app.texts("clip_selection") + app.texts("clp_ico_select_cam")
+                   + app.texts("clp_ico_select_rec");
+        };
+        EXPECT_EQ(textsWith(c.from), textsWith(c.to));
+    }
 }
 
 TEST_F(RootTest, ThePickerOpensHintsAndRelabelsTheTools)
@@ -133,7 +161,7 @@ TEST_F(RootTest, ThePickerOpensHintsAndRelabelsTheTools)
     app.tap("bt_flag_fr");
     EXPECT_EQ(app.text("txt_change_lang"), "");
     EXPECT_EQ(app.text("txt_btn_glos"), "Glossaire");
-    EXPECT_EQ(app.text("txt_clp_famille_title"), "altavo® Series IP Cameras");
+    EXPECT_EQ(app.text("txt_clp_famille_title"), "Caméras IP altavo® Series");
     EXPECT_FALSE(app.isShown("bt_flag_fr"));
 }
 

@@ -127,22 +127,14 @@ TEST_F(SkuListTest, EveryCardIsSoundInEveryLanguage)
     }
 }
 
-TEST_F(SkuListTest, ANewLanguageReachesTheCaptionThenTheNextCardThenTheNextOpening)
+TEST_F(SkuListTest, ANewLanguageReachesTheOpenListAtOnce)
 {
     open();
-    const QString english = app.text("txt_sld_descr");
+    slideTo(8);
     app.chooseLanguage(Langue::French);
-    app.tick();
     EXPECT_EQ(app.text("clip_skus/txt_btn_list"), "Références");
     EXPECT_EQ(app.text("clp_fov/txt_btn_fov"), "Calculateur FoV");
-    EXPECT_EQ(app.text("txt_sld_descr"), english);
-
-    slideTo(8);
     EXPECT_EQ(app.text("txt_comment"), "8MP/4k uniquement sur le 1er canal");
-    EXPECT_EQ(app.text("txt_skulist1"), "Direct access by product reference");
-
-    app.tap("btn_skus_off");
-    open();
     EXPECT_EQ(app.text("txt_skulist1"), "Accès direct au produit par sa référence:");
 }
 

@@ -18,12 +18,12 @@ namespace corvane {
 
 namespace {
 
-constexpr QRectF descriptionBox{24, 156, 408, 356};
 // The button beside the datasheet's.
 constexpr QRectF secondButton{216, 564, 240, 48};
 constexpr QRectF cameraListButton{216, 564, 300, 48};
 // Under the picture, on the page that differs between the UK and the US.
 constexpr QRectF marketNote{448, 456, 300, 64};
+constexpr QRectF aboveMarketNote{448, 156, 300, 292};
 constexpr QRectF europeNote{448, 520, 300, 36};
 
 } // namespace
@@ -68,12 +68,26 @@ void RecorderPage::layOut()
     animate([this](int tab) { pose(tab); });
 }
 
+PicturePlace RecorderPage::picturePlace() const
+{
+    switch (currentFrame()) {
+    case Description:
+        return descriptionPicture();
+    case Features:
+        return m_record.pager
+                   ? PicturePlace{.frame = FeaturePager::frame, .product = FeaturePager::productBox}
+                   : PicturePlace::backdrop(places::tabContent);
+    default:
+        return PicturePlace::portrait(
+            currentFrame() == Ordering && hasReferencePair() ? aboveMarketNote : page_places::picture);
+    }
+}
+
 void RecorderPage::placeDescription()
 {
-    addDescription(*this, descriptionBox, m_words(m_entry.key + ".description"),
+    addDescription(*this, page_places::description, m_words(m_entry.key + ".description"),
                    recorderKeyFigures(m_state.content, m_entry, m_block));
-    if (hasSpin(m_entry))
-        addSpinView(*this, m_state, m_entry, m_block, page_places::picture);
+    addSpinView(*this, m_state, m_entry, m_block, page_places::picture);
     if (m_record.hasBrochure)
         addBrochure(*this, m_state, m_block, secondButton);
 }
@@ -160,12 +174,6 @@ void RecorderPage::placeReferencePopups()
 void RecorderPage::pose(int tab)
 {
     m_tabs->mark(tab);
-    QRectF picture = page_places::picture;
-    if (tab == Features && m_record.pager)
-        picture.moveTop(FeaturePager::contentTop);
-    else if (tab == Features)
-        picture = page_places::cornerPicture;
-    placePicture(picture);
     if (m_referencePopups)
         m_referencePopups->setVisible(tab == Ordering);
 }

@@ -58,7 +58,7 @@ void RecorderPage::plainTab()
 {
     stop();
     m_datasheetButton->on(Event::Tap, "qr_mc_" + m_record.key + "_Click", [this] { openDatasheet(); });
-    m_picture->setOpacity(m_record.pictureOpacity(m_block, currentFrame()));
+    m_picture->show(picturePlace(), m_record.pictureOpacity(m_block, currentFrame()));
     m_datasheetButton->setCaption(caption("datasheet"));
 }
 

@@ -31,6 +31,7 @@ private:
     void placeDiagram();
     void placeReferencePopups();
     void pose(int tab);
+    PicturePlace picturePlace() const;
 
     // Scripts
     void descriptionTab();

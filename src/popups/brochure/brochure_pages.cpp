@@ -66,12 +66,12 @@ void BrochurePages::layOutFunctions()
         auto& card = add<Clip>(cells.cell(index));
         const double column = card.width() - 32;
         card.add<Shape>(card.rect(), theme::patch);
-        card.add<Picture>(QRectF(16, 18, column, 108), function.picture);
-        card.add<Text>(QRectF(16, 140, column, 24), words("title"), theme::heading.centred());
-        card.add<Text>(QRectF(16, 168, column, 100), words("text"),
+        card.add<Picture>(QRectF(16, 12, column, 76), function.picture);
+        card.add<Text>(QRectF(16, 94, column, 24), words("title"), theme::heading.centred());
+        card.add<Text>(QRectF(16, 120, column, 100), words("text"),
                        theme::body.sized(14).aligned(Qt::AlignHCenter | Qt::AlignTop));
         m_functionButtons.at(index++) = card.addNamed<PushButton>(
-            function.button, QRectF(16, card.height() - 16 - theme::target, column, theme::target),
+            function.button, QRectF(16, card.height() - 12 - theme::target, column, theme::target),
             ButtonFace::link(m_words("more")));
     }
 }

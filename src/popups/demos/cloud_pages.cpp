@@ -9,7 +9,7 @@ using namespace artwork;
 
 namespace {
 
-constexpr QRectF picture{0, 0, 420, area.height()};
+constexpr QRectF picture{0, 0, 360, area.height()};
 
 void addColumn(Node& page, const Topic& words)
 {
@@ -34,21 +34,22 @@ void principle(Node& page, const Topic& words)
         const char* picture;
         const char* key;
     };
-    constexpr QRectF cloud{270, 112, 160, 120};
+    constexpr QRectF cloud{270, 96, 160, 120};
     const auto addSide = [&](double left, double cloudEdge, std::initializer_list<Device> devices) {
-        double top = 68;
+        double top = 46;
         for (const Device& device : devices) {
-            const QRectF box(left, top, 80, 58);
+            const QRectF box(left, top, 80, 50);
             const QPointF end(left < cloudEdge ? box.right() + 10 : box.left() - 10, box.center().y());
-            page.add<PathShape>(outlineOf(curveBetween(end, {cloudEdge, 184}), {.width = 2}), theme::red);
+            page.add<PathShape>(outlineOf(curveBetween(end, {cloudEdge, 168}), {.width = 2}), theme::red);
             addDevice(page, box, device.picture, words(device.key));
-            top += 87;
+            top += 75;
         }
     };
 
     page.add<Shape>(area, theme::patch);
-    page.add<Text>(QRectF(20, 12, 660, 24), words("title"), theme::heading.centred());
-    page.add<Text>(QRectF(20, 36, 660, 22), words("text"), theme::note.centred());
+    page.add<Text>(QRectF(20, 8, 660, 24), words("title"), theme::heading.centred());
+    page.add<Text>(QRectF(130, 32, 440, 42), words("text"),
+                   theme::note.aligned(Qt::AlignHCenter | Qt::AlignTop));
     addSide(44, cloud.left() + 14,
             {{"products/rec6", "recorder"}, {"devices/door", "doors"}, {"devices/alarm", "alarm"}});
     addSide(576, cloud.right() - 14,

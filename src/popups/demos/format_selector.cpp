@@ -7,9 +7,9 @@ namespace corvane {
 namespace {
 
 constexpr int formatCount = 3;
-constexpr QRectF controlBox{226, 90, 124, 132};
-constexpr Grid positions{.area = {234, 98, 108, 116}, .rows = formatCount, .gap = 4};
-constexpr Grid cards{.area = {416, 12, 272, 288}, .rows = formatCount, .gap = theme::gap};
+constexpr QRectF controlBox{226, 72, 124, 132};
+constexpr Grid positions{.area = {234, 80, 108, 116}, .rows = formatCount, .gap = 4};
+constexpr Grid cards{.area = {416, 8, 276, 260}, .rows = formatCount, .gap = theme::gap};
 
 QPainterPath startOf(const QPainterPath& route, double share)
 {
@@ -28,7 +28,7 @@ FormatSelector::FormatSelector(const Topic& words, const Entry& camera, Control 
     const double level = controlBox.center().y();
     add<Shape>(rect(), theme::patch);
     add<PathShape>(lineThrough({{190, level}, {controlBox.left(), level}}, artwork::cableLine), theme::red);
-    artwork::addDevice(*this, {18, 84, 166, 144}, camera.picture(), words("camera"));
+    artwork::addDevice(*this, {18, 66, 166, 144}, camera.picture(), words("camera"));
     addOutput(words / "standard", "devices/analog_monitor");
     addOutput(words / "other", "devices/dvr");
     addOutput(words / "pvx", entry("rec9").picture());
@@ -46,10 +46,10 @@ void FormatSelector::addOutput(const Topic& words, const QString& picture)
 
     auto& card = add<Clip>(box);
     card.add<Shape>(card.rect(), theme::card);
-    card.add<Picture>(QRectF(10, 14, 80, 62), picture);
-    card.add<Text>(QRectF(100, 8, 166, 32), words("title"),
+    card.add<Picture>(QRectF(10, 10, 80, 62), picture);
+    card.add<Text>(QRectF(100, 4, 170, 32), words("title"),
                    theme::label.aligned(Qt::AlignLeft | Qt::AlignBottom).shrinking());
-    card.add<Text>(QRectF(100, 43, 166, 40), words("text"), theme::small);
+    card.add<Text>(QRectF(100, 38, 170, 40), words("text"), theme::small);
     m_outputs.push_back({route, &signal, &card});
 }
 

@@ -8,9 +8,9 @@ namespace corvane {
 
 namespace {
 
-constexpr QRectF screen{0, 0, 492, 312};
+constexpr QRectF screen{0, 0, 492, 276};
 constexpr QRectF readout{500, 0, 200, 80};
-constexpr QRectF closeUps{500, 88, 200, 224};
+constexpr QRectF closeUps{500, 88, 200, 188};
 
 QSize pixelsOf(const Content& content, int megapixels)
 {

@@ -28,7 +28,7 @@ Clip& addRow(Node& canvas, int index)
 void addCableRun(Node& row, double from, double to, const QString& caption, const QColor& colour,
                  bool dashed = false)
 {
-    constexpr double level = 84;
+    constexpr double level = 72;
     row.add<PathShape>(lineThrough({{from, level}, {to, level}}, {.width = 3, .dashed = dashed}), colour);
     row.add<Text>(QRectF(from, level - 44, to - from, 36), caption,
                   theme::small.aligned(Qt::AlignHCenter | Qt::AlignBottom));
@@ -50,12 +50,12 @@ void noise(Node& canvas, const Topic& words, const Entry& /*camera*/)
 
 void fisheye(Node& canvas, const Topic& words, const Entry& /*camera*/)
 {
-    canvas.add<Shape>(QRectF(0, 0, 312, 312), darkPatch);
-    canvas.add<Picture>(QRectF(12, 12, 288, 288), "demos/fisheye", PictureStyle{.radius = 144});
+    canvas.add<Shape>(QRectF(0, 0, 276, 276), darkPatch);
+    canvas.add<Picture>(QRectF(12, 12, 252, 252), "demos/fisheye", PictureStyle{.radius = 126});
     addTag(canvas, {theme::gap, theme::gap}, "360°", theme::red);
-    addPhoto(canvas, {320, 0, 380, 120}, "fisheye_panorama", words("panorama"));
-    addPhoto(canvas, {320, 128, 186, 184}, "fisheye_view_1", words("reception"));
-    addPhoto(canvas, {514, 128, 186, 184}, "fisheye_view_2", words("lounge"));
+    addPhoto(canvas, {284, 0, 416, 112}, "fisheye_panorama", words("panorama"));
+    addPhoto(canvas, {284, 120, 204, 156}, "fisheye_view_1", words("reception"));
+    addPhoto(canvas, {496, 120, 204, 156}, "fisheye_view_2", words("lounge"));
 }
 
 void panorama(Node& canvas, const Topic& words, const Entry& /*camera*/)
@@ -79,24 +79,24 @@ void peopleCounting(Node& canvas, const Topic& words, const Entry& /*camera*/)
         QColor colour;
     };
 
-    addPhoto(canvas, {0, 0, 490, 312}, "people_counting");
-    const Grid cells{.area = {498, 0, 202, 312}, .rows = 3, .gap = theme::gap};
+    addPhoto(canvas, {0, 0, 434, 276}, "people_counting");
+    const Grid cells{.area = {442, 0, 258, 276}, .rows = 3, .gap = theme::gap};
     int index = 0;
     for (const Counter& counter : {Counter{"in", entered, theme::green}, Counter{"out", left, theme::red},
                                    Counter{"inside", entered - left, theme::ink}}) {
         auto& card = canvas.add<Clip>(cells.cell(index++));
         card.add<Shape>(card.rect(), theme::patch);
-        card.add<Text>(QRectF(16, 14, 170, 20), words(counter.key), theme::note);
-        card.add<Text>(QRectF(16, 36, 170, 50), QString::number(counter.count),
+        card.add<Text>(QRectF(16, 10, 226, 20), words(counter.key), theme::note);
+        card.add<Text>(QRectF(16, 30, 226, 50), QString::number(counter.count),
                        theme::display.coloured(counter.colour));
     }
 }
 
 void poeExtender(Node& canvas, const Topic& words, const Entry& camera)
 {
-    constexpr QRectF source{30, 46, 100, 74};
-    constexpr QRectF midway{300, 46, 100, 74};
-    constexpr QRectF farEnd{570, 46, 100, 74};
+    constexpr QRectF source{30, 38, 100, 68};
+    constexpr QRectF midway{300, 38, 100, 68};
+    constexpr QRectF farEnd{570, 38, 100, 68};
     const auto addFirstRun = [&](int index, const QString& caption, const QColor& colour) -> Clip& {
         Clip& row = addRow(canvas, index);
         addTag(row, {theme::gap, theme::gap}, caption, colour);
@@ -118,7 +118,7 @@ void poeExtender(Node& canvas, const Topic& words, const Entry& camera)
 
 void h265(Node& canvas, const Topic& words, const Entry& /*camera*/)
 {
-    constexpr QRectF bar{290, 76, 390, 28};
+    constexpr QRectF bar{290, 68, 390, 26};
     const auto addShare = [&](Node& row, double share, const QColor& colour) {
         row.add<Shape>(QRectF(bar.topLeft(), QSizeF(bar.width() * share, bar.height())),
                        ShapeStyle{.fill = colour, .radius = 6});
@@ -127,9 +127,9 @@ void h265(Node& canvas, const Topic& words, const Entry& /*camera*/)
                               const QColor& colour) -> Clip& {
         Clip& row = addRow(canvas, index);
         addPhoto(row, {0, 0, 270, row.height()}, "stream", name, colour);
-        row.add<Text>(QRectF(bar.left(), 16, bar.width(), 20), words("measure"), theme::note);
-        row.add<Text>(QRectF(bar.left(), 36, bar.width(), 32), codec("share"), theme::title.coloured(colour));
-        row.add<Text>(QRectF(bar.left(), 114, bar.width(), 22), codec("note"), theme::body.sized(14));
+        row.add<Text>(QRectF(bar.left(), 11, bar.width(), 20), words("measure"), theme::note);
+        row.add<Text>(QRectF(bar.left(), 31, bar.width(), 32), codec("share"), theme::title.coloured(colour));
+        row.add<Text>(QRectF(bar.left(), 102, bar.width(), 22), codec("note"), theme::body.sized(14));
         addShare(row, 1, theme::edge);
         return row;
     };
@@ -142,11 +142,15 @@ void h265(Node& canvas, const Topic& words, const Entry& /*camera*/)
 
 void ndaa(Node& canvas, const Topic& words, const Entry& camera)
 {
-    const Grid cells{.area = artwork::canvas, .columns = 4, .rows = 2, .gap = theme::gap};
+    const auto count = static_cast<int>(std::ranges::count(entries(), camera.family, &Entry::family));
+    const Grid cells{.area = artwork::canvas, .columns = count / 2 + 1, .rows = 2, .gap = theme::gap};
+    const QRectF lead = inset(cells.cell(0), 12, 10);
     canvas.add<Shape>(cells.cell(0), darkPatch);
-    canvas.add<Text>(QRectF(16, 14, 140, 50), "NDAA", theme::display.coloured(theme::white));
-    canvas.add<Text>(QRectF(16, 66, 140, 72), words("series"),
-                     theme::note.coloured(theme::mutedOnInk).aligned(Qt::AlignLeft | Qt::AlignBottom));
+    canvas.add<Text>(QRectF(lead.topLeft(), QSizeF(lead.width(), 48)), "NDAA",
+                     theme::display.coloured(theme::white).shrinking());
+    canvas.add<Text>(
+        lead.adjusted(0, 48, 0, 0), words("series"),
+        theme::note.coloured(theme::mutedOnInk).aligned(Qt::AlignLeft | Qt::AlignBottom).shrinking());
 
     int index = 1;
     for (const Entry& sibling : entries()) {
@@ -154,9 +158,9 @@ void ndaa(Node& canvas, const Topic& words, const Entry& camera)
             continue;
         auto& card = canvas.add<Clip>(cells.cell(index++));
         card.add<Shape>(card.rect(), theme::patch);
-        card.add<Picture>(QRectF(30, 18, 110, 75), sibling.picture());
+        card.add<Picture>(QRectF(16, 12, card.width() - 32, 68), sibling.picture());
         card.add<Text>(
-            QRectF(8, 102, card.width() - 16, 42),
+            card.rect().adjusted(6, 82, -6, -4),
             words.content.text(words.block, "cameras." + sibling.key + ".name"),
             theme::label.sized(13).centred().coloured(sibling.key == camera.key ? theme::red : theme::ink));
     }

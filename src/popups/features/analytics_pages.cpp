@@ -53,14 +53,14 @@ void AnalyticsPages::layOutTab(int tab)
 {
     const Function& function = functions.at(tab - 1);
     const Topic words = m_words / function.key;
-    const QRectF picture(0, 56, 432, height() - 56);
+    const QRectF picture(0, 52, 372, height() - 52);
     const QRectF column(QPointF(picture.right() + 20, picture.top()), rect().bottomRight());
 
     artwork::addPhoto(*this, picture, QString("analytics_") + function.key);
     double top =
         artwork::addParagraph(*this, column.topLeft(), column.width(), words("title"), theme::heading);
     top = artwork::addParagraph(*this, {column.left(), top + 6}, column.width(), words("text"), theme::body);
-    artwork::addPoints(*this, {column.left(), top + 16}, column.width(), words.list("points"));
+    artwork::addPoints(*this, {column.left(), top + 10}, column.width(), words.list("points"));
     m_documentButton = addNamed<PushButton>(
         function.button, column.adjusted(0, column.height() - theme::target, 0, 0),
         ButtonFace::link(function.datasheet ? m_state.caption(words.block, "datasheet") : words("link"),
@@ -87,11 +87,10 @@ void AnalyticsPages::openTable() const
 
 void AnalyticsPages::openDatasheet(const QString& name) const
 {
-    const std::optional<Langue> language = documentLanguage(m_words.block, m_state.langue);
-    if (!language)
-        return;
+    // The English pages of a Vigilon appliance can be reached in any language.
+    const Langue language = documentLanguage(m_words.block, m_state.langue).value_or(Langue::UkEnglish);
     // These datasheets have no Dutch edition.
-    const Langue edition = language == Langue::Dutch ? Langue::UkEnglish : *language;
+    const Langue edition = language == Langue::Dutch ? Langue::UkEnglish : language;
     m_state.open(
         documentAddress(language == Langue::UkEnglish ? Scheme::Https : Scheme::Http, edition, name));
 }

@@ -1,14 +1,13 @@
 #include "popups/features/demo_sheet.h"
 
-#include "look/grid.h"
 #include "look/places.h"
 #include "popups/demos/artwork.h"
 
 namespace corvane {
 
 DemoSheet::DemoSheet(const QString& title, const QString& closeButtonName)
-    : Sheet(inset(places::pageBody, -theme::gap), title, closeButtonName)
-    , m_foot(body().adjusted(0, artwork::canvas.height() + theme::gap, 0, 12))
+    : Sheet(places::pageSheet, title, closeButtonName)
+    , m_foot(body().adjusted(0, artwork::canvas.height() + 4, 0, 14))
 {
 }
 
@@ -28,7 +27,7 @@ PushButton& DemoSheet::addLink(const QString& name, const QString& caption)
 
 void DemoSheet::addExplanation(const QString& text)
 {
-    add<Text>(m_foot, text, theme::body.middle().shrinking());
+    add<Text>(m_foot, text, theme::body.sized(14).leading(1.25).middle().shrinking());
 }
 
 } // namespace corvane

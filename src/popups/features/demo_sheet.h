@@ -4,7 +4,8 @@
 
 namespace corvane {
 
-// A sheet over the body of a product page, in the page's units. It leaves the tabs free.
+// A sheet over the body of a product page, in the page's units. It leaves the tabs and the document buttons
+// free.
 class DemoSheet : public Sheet {
 public:
     DemoSheet(const QString& title, const QString& closeButtonName);

@@ -131,7 +131,7 @@ constexpr std::array members{
 
     Member{.demo = Demo::AllInOne, .className = "clip_aio_soft_fr_699", .form = Pvx, .block = Block::French, .software = true, .stopFrame = 40},
     Member{.demo = Demo::AllInOne, .className = "clip_aio_soft_537", .form = Pvx, .software = true, .stopFrame = 2},
-    Member{.demo = Demo::AllInOne, .className = "clip_aio_es_979", .block = Block::Spanish, .stopFrame = 40},
+    Member{.demo = Demo::AllInOne, .className = "clip_aio_es_979", .form = Pvx, .block = Block::Spanish, .stopFrame = 40},
     Member{.demo = Demo::AllInOne, .className = "clip_aio_fr_678", .form = Pvx, .block = Block::French, .stopFrame = 40},
     Member{.demo = Demo::AllInOne, .className = "clip_aio_468", .form = Unchanged, .stopFrame = 40},
 };

@@ -18,7 +18,7 @@ QString pictureOf(int view)
 
 void addAngleOfView(Node& card, QPointF lens, double degrees)
 {
-    constexpr double reach = 84;
+    constexpr double reach = 68;
     QPainterPath fan(lens);
     fan.arcTo(QRectF(lens - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)), -degrees / 2, degrees);
     fan.closeSubpath();
@@ -55,10 +55,10 @@ void PtzImagesPopup::layOutChoice()
             card.rect(),
             ShapeStyle{.fill = theme::white, .edge = theme::controlEdge, .radius = theme::radius});
         artwork::addPhoto(card, {6, 6, card.width() - 12, 122}, pictureOf(view));
-        card.add<Text>(QRectF(16, 140, 166, 24), step("title"), theme::heading);
-        card.add<Picture>(QRectF(card.width() - 38, 140, 22, 22), "icons/zoom", theme::red);
-        card.add<Text>(QRectF(16, 166, card.width() - 32, 42), step("text"), theme::note);
-        addAngleOfView(card, {86, 256}, viewAngles.at(index));
+        card.add<Text>(QRectF(16, 134, 166, 24), step("title"), theme::heading);
+        card.add<Picture>(QRectF(card.width() - 38, 134, 22, 22), "icons/zoom", theme::red);
+        card.add<Text>(QRectF(16, 158, card.width() - 32, 42), step("text"), theme::note);
+        addAngleOfView(card, {94, 234}, viewAngles.at(index));
         bt_tele.at(index) = card;
     }
     sheet.addExplanation(topic("text"));

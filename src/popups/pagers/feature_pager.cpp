@@ -14,14 +14,9 @@ namespace {
 
 constexpr QRectF buttonRowBox{places::tabContent.topLeft(),
                               QSizeF(places::tabContent.width(), theme::target)};
-constexpr double featurePitch = 83;
-
-// The list keeps to the left of the product's picture.
-QRectF listBox(std::size_t features)
-{
-    return {page_places::besidePicture.x(), FeaturePager::contentTop, page_places::besidePicture.width(),
-            theme::gap + featurePitch * static_cast<double>(features)};
-}
+constexpr QRectF listBox{FeaturePager::frame.topLeft(),
+                         QPointF(FeaturePager::frame.right(), FeaturePager::productBox.top())};
+constexpr QRectF analyticsButton{576, 500, 160, theme::target};
 
 } // namespace
 
@@ -41,20 +36,17 @@ FeaturePager::FeaturePager(SharedState& state, const Entry& entry, Block block, 
     for (int page = 1; page <= model.pages; ++page) {
         addPageButton(row.button(page), QString("%1_%2f_Click").arg(model.handlerStem).arg(page));
         onFrames(page, [this, features = pages.at(page - 1).features] {
-            addFeatureList(*this, listBox(features.size()), features, 1);
+            addFeatureList(*this, listBox, features);
         });
     }
-    if (model.opensAnalytics) {
-        const QPointF underList = listBox(pages.back().features.size()).bottomLeft();
-        onFrames(model.pages, [this, &entry, block, underList] { placeAnalytics(entry, block, underList); });
-    }
+    if (model.opensAnalytics)
+        onFrames(model.pages, [this, &entry, block] { placeAnalytics(entry, block); });
 }
 
-void FeaturePager::placeAnalytics(const Entry& entry, Block block, QPointF buttonCorner)
+void FeaturePager::placeAnalytics(const Entry& entry, Block block)
 {
     const ButtonFace face = demoButtonFace(m_state.content, Demo::Analytics, block);
-    bt_analytics =
-        addNamed<PushButton>("bt_analytics", QRectF(buttonCorner, page_places::datasheetButton.size()), face);
+    bt_analytics = addNamed<PushButton>("bt_analytics", analyticsButton, face);
     clp_analytics = addFeaturePopup(*this, m_state, Demo::Analytics, entry, block);
     clp_analytics->setName("clp_analytics");
 }

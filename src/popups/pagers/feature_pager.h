@@ -20,13 +20,15 @@ public:
         bool opensAnalytics = false;
     };
 
-    // What the row of page buttons leaves of a tab.
-    static constexpr double contentTop = 212;
+    // What the row of page buttons leaves of a tab, and the part of that which the list leaves to the
+    // product.
+    static constexpr QRectF frame{24, 208, 724, 348};
+    static constexpr QRectF productBox{216, 426, 340, 122};
 
     FeaturePager(SharedState& state, const Entry& entry, Block block, const Model& model);
 
 private:
-    void placeAnalytics(const Entry& entry, Block block, QPointF buttonCorner);
+    void placeAnalytics(const Entry& entry, Block block);
     void enterPage(int page) override;
 
     SharedState& m_state;

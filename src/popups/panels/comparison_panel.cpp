@@ -71,10 +71,10 @@ private:
         auto& sheet = add<DemoSheet>(word("title"), "bt_comp_close");
         bt_comp_close = sheet.closeButton();
         QRectF room = sheet.body();
-        const auto& table = sheet.add<Table>(room.adjusted(0, 0, 0, -128),
+        const auto& table = sheet.add<Table>(room.adjusted(0, 0, 0, -96),
                                              cameraComparison(m_state.content, m_entry, m_block));
         room.setTop(6
-                    + artwork::addParagraph(sheet, {room.left(), table.bottom() + 12}, room.width(),
+                    + artwork::addParagraph(sheet, {room.left(), table.bottom() + 6}, room.width(),
                                             word("closeUps"), theme::note));
 
         std::set<int> resolutions;

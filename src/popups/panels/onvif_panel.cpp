@@ -23,24 +23,21 @@ OnvifPanel::OnvifPanel(const QRectF& box, const SharedState& state)
 
 void OnvifPanel::layOutNote()
 {
-    // It stays open from page to page, so it keeps to the page's header and leaves the tabs free.
-    const QRectF header(places::page.topLeft() + QPointF(8, 8), QSizeF(places::page.width() - 16, 84));
-    auto& note = add<Clip>(header.translated(-x(), -y()));
-    note.add<Shape>(note.rect(),
-                    ShapeStyle{.fill = theme::wash, .edge = theme::edge, .radius = theme::radius})
-        .setSwallowsTaps(true);
+    button_3 = addNamed<PushButton>(
+        "button_3", rect(),
+        ButtonFace{.caption = "ONVIF", .trailingIcon = "icons/close", .look = ButtonLook::Chosen});
 
-    note.add<PathShape>(lineThrough({{64, 42}, {138, 42}}, artwork::cableLine), theme::red);
-    note.add<Picture>(QRectF(8, 20, 56, 44), "products/cam2");
-    note.add<Picture>(QRectF(140, 20, 56, 44), "devices/monitor");
-    artwork::addTag(note, {72, 30}, "ONVIF", theme::red);
+    // It stays open from page to page, so it stands where no page has anything to show.
+    auto& note = add<Clip>(places::onvifNote.translated(-x(), -y()));
+    note.add<Shape>(note.rect(), artwork::darkPatch);
+    note.add<PathShape>(lineThrough({{48, 21}, {126, 21}}, artwork::cableLine), theme::red);
+    note.add<Picture>(QRectF(8, 5, 42, 32), "products/cam2");
+    note.add<Picture>(QRectF(124, 5, 36, 32), "devices/monitor");
+    artwork::addTag(note, {58, 9}, "ONVIF", theme::red);
 
     const Topic words{m_state.content, m_state.block(), "popups.onvif"};
-    note.add<Text>(QRectF(208, 4, 484, 76), words("text") + '\n' + words("note"),
-                   theme::small.coloured(theme::ink).middle());
-    button_3 =
-        note.addNamed<PushButton>("button_3", QRectF(note.width() - 56, 20, theme::target, theme::target),
-                                  ButtonFace{.icon = "icons/close"});
+    note.add<Text>(note.rect().adjusted(172, 0, -8, 0), words("text") + '\n' + words("note"),
+                   theme::small.coloured(theme::white).middle());
 }
 
 void OnvifPanel::frame1()

@@ -30,8 +30,7 @@ void ReferencePopup::placeSheet(const Entry& entry, Block block, const QString& 
         title +=
             " · " + words("market." + market + ".name") + " (" + words("market." + market + ".mains") + ')';
 
-    // The page's document buttons stay within reach.
-    auto& sheet = add<Sheet>(places::tabContent.adjusted(-8, -8, 8, 0), title, "bt_fermer");
+    auto& sheet = add<Sheet>(places::pageSheet, title, "bt_fermer");
     const QRectF body = sheet.body().adjusted(0, 0, 0, 12);
     sheet.add<Table>(body.adjusted(0, 0, 0, -noteHeight - 4),
                      recorderReferences(m_state.content, entry, block));

@@ -62,13 +62,12 @@ private:
     void layOut(const QString& hint)
     {
         // A tall room for the knob keeps hold of a finger that strays up or down.
-        const QRectF knobRoom(0, height() - 96, width(), 96);
-        add<Shape>(rect(), ShapeStyle{.fill = theme::white});
-        auto& picture = add<Picture>(QRectF(0, 0, width(), knobRoom.y() + 20), QString());
+        const QRectF knobRoom(0, height() - 100, width(), 96);
+        auto& picture = add<Picture>(QRectF(12, 20, width() - 24, knobRoom.y() + 4), QString());
         animate([this, &picture](int frame) {
             picture.setSource(QString::asprintf("spins/%s/%02d", m_spin.entry, frame));
         });
-        addHint({0, height() - 24, width(), 20}, hint);
+        addHint({0, height() - 28, width(), 20}, hint);
 
         // The travel ends halfway into the last picture, out of the reach of rounding.
         m_knob = &addNamed<Slider>(m_spin.knobName, inset(knobRoom, 8, 0),
@@ -82,8 +81,10 @@ private:
         const double indent = line.height() + 6;
         const double words = std::ceil(Text::measure(hint, theme::small).width()) + 1;
         const double left = std::round(line.center().x() - (indent + words) / 2);
-        add<Picture>(QRectF(left, line.y(), line.height(), line.height()), "icons/rotate", theme::muted);
-        add<Text>(QRectF(left + indent, line.y(), words, line.height()), hint, theme::small.middle());
+        add<Picture>(QRectF(left, line.y(), line.height(), line.height()), "icons/rotate",
+                     theme::overBackdrop);
+        add<Text>(QRectF(left + indent, line.y(), words, line.height()), hint,
+                  theme::small.coloured(theme::overBackdrop).middle());
     }
 
     void frame1()

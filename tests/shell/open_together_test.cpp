@@ -1,0 +1,88 @@
+#include "testing.h"
+
+#include "harness/audit.h"
+#include "harness/screen.h"
+#include "scene/tree.h"
+
+namespace corvane {
+namespace {
+
+class OpenTogether : public AppTest {
+protected:
+    struct Panel {
+        const char* opener;
+        // The node that holds its controls.
+        const char* path;
+    };
+
+    // The shown controls of a panel on which a tap would land elsewhere.
+    QStringList coveredControls(const Panel& panel) const
+    {
+        QStringList covered;
+        forEachNode(app.node(panel.path), [&](const Node& node) {
+            if (node.isTarget() && node.isShown() && app.stage().nodeAt(node.stageBox().center()) != &node)
+                covered << pathOf(node);
+        });
+        return covered;
+    }
+
+    void open(const Panel& panel)
+    {
+        app.tap(panel.opener);
+        app.settle();
+    }
+
+    QImage shot(const QRect& area) const { return Screen::shot(app.stage(), 1).copy(area); }
+
+    static constexpr Panel calculator{"btn_fov_on", "clp_fov"};
+    static constexpr Panel skuList{"btn_skus_on", "clip_skus"};
+    static constexpr Panel flags{"bt_flag_open", "clp_langue"};
+    static constexpr Panel onvif{"button_2", "clp_onvif"};
+    static constexpr Panel filterBar{"btn_recorder", "clp_ico_select_rec"};
+};
+
+TEST_F(OpenTogether, PanelsCoverNoneOfEachOthersControls)
+{
+    for (const bool overPage : {false, true}) {
+        const std::array panels{calculator, skuList, filterBar, overPage ? onvif : flags};
+        for (const Panel& first : panels) {
+            for (const Panel& second : panels) {
+                if (&first == &second)
+                    continue;
+                app.restart();
+                app.tick();
+                if (overPage)
+                    app.tap("btn_6e");
+                open(first);
+                open(second);
+                EXPECT_THAT(coveredControls(first) + coveredControls(second), IsEmpty());
+            }
+        }
+    }
+}
+
+TEST_F(OpenTogether, OfAboutAndTheCalculatorTheLastOpenedIsInFront)
+{
+    open(flags);
+    for (const char* button : {"btn_about", "btn_fov_on", "radio_units_f", "btn_about_close", "btn_about",
+                               "btn_about_close3", "radio_units_m", "btn_fov_close"})
+        EXPECT_NO_THROW(app.tap(button)) << button;
+}
+
+TEST_F(OpenTogether, NothingChangesTheBrandOrCoversAProductsPictureAndName)
+{
+    constexpr QRect brand{0, 0, 176, 56};
+    constexpr QRect pictureAndName{500, 76, 532, 76};
+    const QImage brandAtStart = shot(brand);
+    app.chooseLanguage(Langue::UkEnglish);
+    app.tap("btn_6e");
+    const QImage header = shot(pictureAndName);
+    for (const Panel& panel : {onvif, Panel{"bt_wdr", "clp_wdr"}, calculator, skuList}) {
+        open(panel);
+        EXPECT_TRUE(shot(brand) == brandAtStart) << panel.opener;
+        EXPECT_TRUE(shot(pictureAndName) == header) << panel.opener;
+    }
+}
+
+} // namespace
+} // namespace corvane
