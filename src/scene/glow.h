@@ -7,6 +7,8 @@ class QPainter;
 
 namespace corvane {
 
+class PictureCache;
+
 // A soft halo around a node's box. The default one draws nothing.
 struct Glow {
     QRgb colour = 0;
@@ -16,7 +18,7 @@ struct Glow {
 
     bool operator==(const Glow&) const = default;
     bool isDrawn() const { return alpha > 0 && blur > 0; }
-    void paint(QPainter& painter, const QRectF& box) const;
+    void paint(QPainter& painter, const QRectF& box, PictureCache& pictures) const;
 };
 
 } // namespace corvane

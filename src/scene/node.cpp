@@ -245,7 +245,7 @@ void Node::paintTree(QPainter& painter, const QTransform& parentToStage, const Q
     if (isDamaged)
         paintOver(painter);
     if (m_glow.isDrawn() && touchesArea(grown(rect(), m_glow.blur)))
-        m_glow.paint(painter, rect());
+        m_glow.paint(painter, rect(), m_stage->pictures());
 
     painter.setOpacity(outerOpacity);
     painter.setTransform(outerTransform);

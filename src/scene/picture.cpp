@@ -37,9 +37,9 @@ void Picture::paint(QPainter& painter) const
         return;
     const QImage image = stage()->pictures().image(*wanted);
     const QPoint corner =
-        (toDevice.map(rect().center()) - QPointF(image.width(), image.height()) / 2).toPoint();
+        (toDevice.map(rect().center()) - QPointF(wanted->crop.width(), wanted->crop.height()) / 2).toPoint();
     const DevicePixels inPixels(painter);
-    painter.drawImage(corner, image);
+    painter.drawImage(corner + image.offset(), image);
 }
 
 std::optional<PictureCache::Request> Picture::request(const QTransform& toDevice) const

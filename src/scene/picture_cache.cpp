@@ -35,32 +35,32 @@ QImage decode(const QString& file)
     return image;
 }
 
-// Paints the whole picture over a canvas that has room for the crop only.
+// Paints the whole picture over a canvas that has room for a part of it only.
 template <typename Paint>
-QImage paintCrop(const PictureCache::Request& request, const Paint& paint)
+QImage paintPart(QSize size, const QRect& part, const Paint& paint)
 {
-    QImage image(request.crop.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(part.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    paint(painter, QRect(-request.crop.topLeft(), request.size));
+    paint(painter, QRect(-part.topLeft(), size));
     return image;
 }
 
-QImage render(const PictureCache::Request& request, const QString& file)
+QImage render(const QString& file, QSize size, const QRect& part)
 {
     if (file.endsWith(".svg"))
-        return paintCrop(request, [&](QPainter& painter, const QRect& whole) {
+        return paintPart(size, part, [&](QPainter& painter, const QRect& whole) {
             QSvgRenderer(file).render(&painter, whole);
         });
 
     const QImage source = decode(file);
     // A painter enlarges well and fast, but it skips pixels when it reduces.
-    if (source.width() < request.size.width())
-        return paintCrop(request,
+    if (source.width() < size.width())
+        return paintPart(size, part,
                          [&](QPainter& painter, const QRect& whole) { painter.drawImage(whole, source); });
-    const QImage reduced = source.scaled(request.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return request.crop == reduced.rect() ? reduced : reduced.copy(request.crop);
+    const QImage reduced = source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return part == reduced.rect() ? reduced : reduced.copy(part);
 }
 
 void finish(QImage& image, const PictureCache::Request& request)
@@ -73,8 +73,9 @@ void finish(QImage& image, const PictureCache::Request& request)
         painter.fillRect(image.rect(), request.tint);
     }
     if (request.cornerRadius > 0) {
-        QPainterPath corners = roundedPath(image.rect(), request.cornerRadius);
-        corners.addRect(image.rect());
+        const QRect crop(-image.offset(), request.crop.size());
+        QPainterPath corners = roundedPath(crop, request.cornerRadius);
+        corners.addRect(crop);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
         painter.fillPath(corners, Qt::black);
@@ -84,7 +85,9 @@ void finish(QImage& image, const PictureCache::Request& request)
 // Touches no shared state: it runs on the decoders' threads too.
 QImage make(const PictureCache::Request& request, const QString& file)
 {
-    QImage image = render(request, file);
+    const QRect part = request.crop & QRect({0, 0}, request.size);
+    QImage image = render(file, request.size, part);
+    image.setOffset(part.topLeft() - request.crop.topLeft());
     finish(image, request);
     return image;
 }
@@ -130,11 +133,17 @@ void PictureCache::prepare(const Request& request)
 QImage PictureCache::image(const Request& request)
 {
     const QString key = keyOf(request);
+    return kept(key, [&] {
+        auto prepared = m_preparing.extract(key);
+        return prepared ? prepared.mapped().get() : make(request, fileFor(request));
+    });
+}
+
+QImage PictureCache::kept(const QString& key, const std::function<QImage()>& make)
+{
     if (const QImage* cached = m_images.object(key))
         return *cached;
-
-    auto prepared = m_preparing.extract(key);
-    QImage image = prepared ? prepared.mapped().get() : make(request, fileFor(request));
+    QImage image = make();
     m_images.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }

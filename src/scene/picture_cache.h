@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QThreadPool>
 
+#include <functional>
 #include <future>
 #include <map>
 
@@ -34,7 +35,10 @@ public:
     QSizeF naturalSize(const QString& name);
     // Starts decoding on another core, so that a screen's pictures are made side by side while it is painted.
     void prepare(const Request& request);
+    // Only the part of the crop that the picture fills. Its offset() says where in the crop that lies.
     QImage image(const Request& request);
+    // Keeps anything else that is too slow to paint afresh each time.
+    QImage kept(const QString& key, const std::function<QImage()>& make);
     // Forgets what was prepared and then not drawn.
     void dropPrepared() { m_preparing.clear(); }
 

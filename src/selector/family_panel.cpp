@@ -2,6 +2,7 @@
 
 #include "look/places.h"
 #include "look/theme.h"
+#include "look/veil.h"
 
 namespace corvane {
 
@@ -16,9 +17,8 @@ FamilyPanel::FamilyPanel()
     txt_clp_famille_body = &clip_famille2.addNamed<Text>("txt_clp_famille_body", QRectF(0, 30, room, 84),
                                                          QString(), theme::note);
 
-    animate([this, &clip_famille2](int frame) {
-        clip_famille2.setOpacity(frame == 1 ? 1 : double(frame) / frameCount());
-    });
+    auto& veil = clip_famille2.add<Veil>(clip_famille2.rect());
+    animate([this, &veil](int frame) { veil.lift(frame == 1 ? 1 : double(frame) / frameCount()); });
     setScript(1, [this] { stop(); });
 }
 

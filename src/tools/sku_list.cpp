@@ -1,6 +1,6 @@
 #include "tools/sku_list.h"
 
-#include "look/theme.h"
+#include "look/veil.h"
 
 #include <QEasingCurve>
 
@@ -38,8 +38,9 @@ void SkuList::layOut()
         QRectF(bt_ok->width() - 72, bt_ok->height() - 38, 64, 30),
         ButtonFace{.caption = "OK", .trailingIcon = "icons/arrow_right", .look = ButtonLook::Action});
 
-    animate([this](int frame) {
-        setOpacity(QEasingCurve(QEasingCurve::OutCubic).valueForProgress(double(frame) / workingFrame));
+    auto& veil = add<Veil>(rect());
+    animate([&veil](int frame) {
+        veil.lift(QEasingCurve(QEasingCurve::OutCubic).valueForProgress(double(frame) / workingFrame));
     });
 }
 

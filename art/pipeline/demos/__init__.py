@@ -110,6 +110,9 @@ def plain(name, camera, size, **settings):
     return {name: lambda: {name: Shot(camera, size, **settings).picture()}}
 
 
+# Pictures so full of detail that at the usual quality they would take too long to decode.
+QUALITIES = {"noise_off": 60, "site": 78}
+
 SCENES = {
     "wdr": wdr,
     "noise": noise,
@@ -124,7 +127,7 @@ SCENES = {
     "analytics_plate": analytics_plate,
     "people_counting": people_counting,
     "details": details,
-    **plain("site", Camera(GENERAL_VIEW, (9.9, 4.1, -25), 56, upright=True), (1200, 900)),
+    **plain("site", Camera(GENERAL_VIEW, (9.9, 4.1, -25), 56, upright=True), (920, 690)),
     **plain("cloud_hero", Camera((-8.7, 3.4, -25), (-1.8, 7, 0), 80, upright=True), (880, 560),
             hour="Dusk", exposure=1.5),
     **plain("stream", Camera((6.5, 3.4, -22.5), (-2, 1.6, -6), 58), (480, 270)),
@@ -142,7 +145,7 @@ def names():
 def render(scenes):
     def make(scene):
         for name, picture in SCENES[scene]().items():
-            pictures.save(picture, f"demos/{name}", quality=60 if name == "noise_off" else 86)
+            pictures.save(picture, f"demos/{name}", quality=QUALITIES.get(name, 86))
         print(scene, flush=True)
 
     shot.prepare()

@@ -29,16 +29,12 @@ void addCloseUp(Node& parent, const QRectF& box, int megapixels, const QColor& t
     constexpr QSizeF enlarged{560, 420};
     constexpr QPointF plate{166, 220};
 
-    auto& window = parent.add<Clip>(box);
-    window.setClipsChildren(true);
-    const QPointF corner = window.rect().center() - plate;
-    window.add<Picture>(QRectF(QPointF(std::min(0.0, corner.x()), corner.y()), enlarged),
-                        QString("demos/detail_%1mp").arg(megapixels));
-    QPainterPath corners = roundedPath(window.rect(), theme::radius);
-    corners.addRect(window.rect().adjusted(-1, -1, 1, 1));
-    corners.setFillRule(Qt::OddEvenFill);
-    window.add<PathShape>(corners, theme::white);
-    addTag(window, {theme::gap, theme::gap}, QString("%1 MP").arg(megapixels), tagColour);
+    const QPointF corner = QPointF(box.width(), box.height()) / 2 - plate;
+    parent.add<Picture>(box, QString("demos/detail_%1mp").arg(megapixels),
+                        PictureStyle{.radius = theme::radius,
+                                     .bleed = {QPointF(std::min(0.0, corner.x()), corner.y()), enlarged}});
+    addTag(parent, box.topLeft() + QPointF(theme::gap, theme::gap), QString("%1 MP").arg(megapixels),
+           tagColour);
 }
 
 void addDevice(Node& parent, const QRectF& box, const QString& source, const QString& caption)

@@ -21,7 +21,7 @@ Clip& addTag(Node& parent, QPointF topLeft, const QString& text, const QColor& c
 // A picture of assets/demos/ that fills its box, with a tag in the corner if it has a caption.
 Picture& addPhoto(Node& parent, const QRectF& box, const QString& name, const QString& caption = {},
                   const QColor& tagColour = theme::ink);
-// The number plate of the general view, as a sensor of this resolution sees it. It stands on white.
+// The number plate of the general view, as a sensor of this resolution sees it.
 void addCloseUp(Node& parent, const QRectF& box, int megapixels, const QColor& tagColour = theme::ink);
 // A drawing or product picture with its name centred under it.
 void addDevice(Node& parent, const QRectF& box, const QString& source, const QString& caption);
