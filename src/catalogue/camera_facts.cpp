@@ -62,7 +62,7 @@ FeatureLine resolutionFeature(const CameraWords& words, const Entry& entry, cons
     const QString megapixels = words.megapixels(highest.megapixels);
     if (line.lens == Lens::FourLenses) {
         const FeatureLine four = feature(words, icon, "fourImagers");
-        return {icon, four.title.arg(megapixels), four.text};
+        return {icon, four.title.arg(megapixels), four.text.arg(highest.pixels)};
     }
     if (lowest.megapixels == highest.megapixels) {
         const FeatureLine one = feature(words, icon, "resolution");
@@ -100,7 +100,7 @@ QString version(const CameraWords& words, const CameraLine& line, const CameraMo
         return capitalized(variants.join(", "));
     }
     if (differsBySensorAlone(line, model))
-        return words("version.sensor").arg(model.sensor);
+        return words("version.sensor").arg(words.inches(model.sensor));
     if (isLongZoom(line, model))
         return words("version.longZoom").arg(zoomFactor(model));
     return isTelephoto(model) ? words("version.telephoto") : words("version", line.lens);
@@ -141,7 +141,7 @@ std::vector<KeyFigure> cameraKeyFigures(const Content& content, const Entry& ent
         {!ratings.isEmpty(), figure("housing", ratings)},
         {entry.has(H265), figure("compression", "H.265")},
         {entry.has(Infrared), figure("nightVision", words("value.infrared"))},
-        {entry.has(SdCard), figure("storage", "micro SD")},
+        {entry.has(SdCard), figure("storage", words("value.sdCard"))},
         {line.has("wdr"), figure("backlight", "WDR")},
         {true, figure("connector", familyInfo(entry.family).analog ? "BNC" : "RJ45")},
         {entry.withdrawn, figure("status", words("value.withdrawn"))},
@@ -218,15 +218,15 @@ TextTable cameraComparison(const Content& content, const Entry& entry, Block blo
                                  words("label.sensor"), words("label.lens"), words("label.bestFor")}};
     for (const CameraModel& model : cameraLine(content, entry).models) {
         table.rows.push_back({orderedAs(entry, model), words.megapixels(model.megapixels), model.pixels,
-                              model.sensor, words.millimetres(model.focalMin, model.focalMax),
+                              words.inches(model.sensor), words.millimetres(model.focalMin, model.focalMax),
                               words("bestFor." + bestFor(model))});
     }
     return table;
 }
 
-int highestMegapixels(const Content& content, const Entry& entry)
+int highestImagerMegapixels(const Content& content, const Entry& entry)
 {
-    return cameraLine(content, entry).models.back().megapixels;
+    return cameraLine(content, entry).models.back().imagerMegapixels;
 }
 
 } // namespace corvane

@@ -16,7 +16,7 @@ std::vector<FeatureLine> cameraFeatures(const Content& content, const Entry& ent
 TextTable cameraOrdering(const Content& content, const Entry& entry, Block block);
 TextTable cameraComparison(const Content& content, const Entry& entry, Block block);
 
-int highestMegapixels(const Content& content, const Entry& entry);
+int highestImagerMegapixels(const Content& content, const Entry& entry);
 
 // The line of the SKU card; empty for a part number that no camera has.
 QString partDescription(const Content& content, const QString& partNumber, Block block);

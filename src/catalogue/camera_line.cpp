@@ -21,16 +21,19 @@ Lens lensOf(const Entry& entry, const QString& form)
     return entry.focalMin < entry.focalMax ? Lens::Varifocal : Lens::Fixed;
 }
 
-CameraModel readModel(const Content& content, const Entry& entry, const QJsonValue& facts)
+CameraModel readModel(const Content& content, const Entry& entry, Lens lens, const QJsonValue& facts)
 {
     const QString number = facts["number"].toString();
     const int megapixels = facts["megapixels"].toInt();
-    const QJsonValue usual = content.value("camera_facts.assumed.resolutions." + QString::number(megapixels));
+    const int imagerMegapixels = lens == Lens::FourLenses ? megapixels / 4 : megapixels;
+    const QJsonValue usual =
+        content.value("camera_facts.assumed.resolutions." + QString::number(imagerMegapixels));
     return {
         .number = number,
         .megapixels = megapixels,
+        .imagerMegapixels = imagerMegapixels,
         .pixels = usual["pixels"].toString(),
-        .sensor = facts["sensor"].toString(usual["sensor"].toString()) + "”",
+        .sensor = facts["sensor"].toString(usual["sensor"].toString()),
         .focalMin = facts["lens"][0].toDouble(entry.focalMin),
         .focalMax = facts["lens"][1].toDouble(entry.focalMax),
         .variants = facts["variant"].toVariant().toStringList(),
@@ -47,9 +50,12 @@ CameraLine cameraLine(const Content& content, const Entry& entry)
     const QJsonValue stated = content.value("camera_facts.entries." + entry.key);
     CameraLine line{.form = stated["form"].toString(), .traits = stated["traits"].toVariant().toStringList()};
     line.lens = lensOf(entry, line.form);
+    const QJsonValue assumed = content.value("camera_facts.assumed.lines." + entry.key);
+    line.power = assumed["power"].toString();
+    line.infraredLeds = assumed["infraredLeds"].toInt();
     const QJsonArray models = content.value("camera_facts.assumed.parts." + entry.key).toArray();
     for (const QJsonValue facts : models)
-        line.models.push_back(readModel(content, entry, facts));
+        line.models.push_back(readModel(content, entry, line.lens, facts));
     if (line.models.empty())
         line.models.emplace_back();
     std::ranges::stable_sort(line.models, {}, &CameraModel::megapixels);

@@ -13,8 +13,10 @@ enum class Lens { Fixed, Varifocal, Motorized, Interchangeable, Fisheye, FourLen
 struct CameraModel {
     QString number;
     int megapixels = 0;
+    // Those of one imager, where the camera has several.
+    int imagerMegapixels = 0;
     QString pixels;
-    // The optical format, with its inch sign.
+    // The optical format in inches, such as "1/2.7".
     QString sensor;
     double focalMin = 0;
     double focalMax = 0;
@@ -30,6 +32,9 @@ struct CameraLine {
     QString form;
     QStringList traits;
     Lens lens = Lens::Fixed;
+    // A key under "cameras.power".
+    QString power;
+    int infraredLeds = 0;
     // By rising resolution.
     std::vector<CameraModel> models;
 

@@ -31,12 +31,22 @@ QString CameraWords::megapixels(int min, int max) const
     return range(min, max, "MP");
 }
 
+QString CameraWords::inches(const QString& figure) const
+{
+    return withDecimalMark(figure) + "”";
+}
+
 QString CameraWords::range(double min, double max, const QString& unit) const
 {
     QString figures = QString::number(min);
     if (max > min)
         figures += "–" + QString::number(max);
-    return figures.replace('.', (*this)("decimalMark")) + QChar(QChar::Nbsp) + unit;
+    return withDecimalMark(figures) + QChar(QChar::Nbsp) + unit;
+}
+
+QString CameraWords::withDecimalMark(QString figures) const
+{
+    return figures.replace('.', (*this)("decimalMark"));
 }
 
 QString capitalized(QString text)

@@ -18,9 +18,12 @@ public:
     // "4 MP" or "2–8 MP".
     QString megapixels(int min, int max) const;
     QString megapixels(int count) const { return megapixels(count, count); }
+    // "1/2.7”".
+    QString inches(const QString& figure) const;
 
 private:
     QString range(double min, double max, const QString& unit) const;
+    QString withDecimalMark(QString figures) const;
 
     const Content& m_content;
     Block m_block;

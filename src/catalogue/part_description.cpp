@@ -32,8 +32,8 @@ const Entry* entryOf(const Content& content, const QString& partNumber)
 QString describe(const CameraWords& words, const Entry& entry, const CameraLine& line,
                  const CameraModel& model)
 {
-    const QString signal = words(familyInfo(entry.family).analog ? "signal.analog" : "signal.network");
-    const QString kind = words("form." + line.form).arg(signal);
+    const QString kind =
+        words((familyInfo(entry.family).analog ? "form.analog." : "form.network.") + line.form);
     const QString resolution = words.megapixels(model.megapixels);
     const bool resolutionFirst = entry.family == Family::Lyra;
 
@@ -46,15 +46,17 @@ QString describe(const CameraWords& words, const Entry& entry, const CameraLine&
     addIf(entry.has(Feature::Infrared), words("summary.dayNight"));
     addIf(line.has("lowLight"), words("summary.lowLight"));
     addIf(line.has("wdr"), "WDR");
-    items
-        << words(line.lens == Lens::FourLenses ? "summary.fourSensors" : "summary.sensor").arg(model.sensor);
+    items << words(line.lens == Lens::FourLenses ? "summary.fourSensors" : "summary.sensor")
+                 .arg(words.inches(model.sensor));
     addIf(!resolutionFirst, resolution);
     items << words("summary.lens", line.lens).arg(words.millimetres(model.focalMin, model.focalMax));
-    addIf(entry.has(Feature::Infrared), words("summary.infrared"));
+    addIf(line.infraredLeds > 0,
+          words(line.infraredLeds == 1 ? "summary.led" : "summary.leds").arg(line.infraredLeds));
+    addIf(entry.has(Feature::Microphone), words("summary.microphone"));
     addIf(entry.has(Feature::Pir), words("summary.pir"));
     addIf(entry.has(Feature::Temperature), words("summary.climate"));
     addIf(entry.has(Feature::H265), "H.265");
-    addIf(line.has("poe"), "PoE");
+    items << words("power." + line.power);
     for (const QString& variant : model.variants)
         items << words("variant." + variant);
     const QString ratings = housingRatings(entry, ", ");

@@ -145,8 +145,8 @@ TextTable recorderReferences(const Content& content, const Entry& entry, Block b
 QString recordingTimeNote(const Content& content, Block block)
 {
     return RecorderWords(content, block)("estimate")
-        .arg(content.value("recorder_facts.driveTerabytes").toInt())
-        .arg(content.value("recorder_facts.cameraMegabits").toInt());
+        .arg(content.value("recorder_facts.assumed.driveTerabytes").toInt())
+        .arg(content.value("recorder_facts.assumed.cameraMegabits").toInt());
 }
 
 TextTable recorderComparison(const Content& content, const Entry& entry, Block block)
@@ -176,7 +176,7 @@ TextTable softwareRequirements(const Content& content, Block block)
 {
     const RecorderWords words(content, block);
     std::vector<Facts> rows;
-    for (const QJsonValue server : content.value("recorder_facts.servers").toArray()) {
+    for (const QJsonValue server : content.value("recorder_facts.assumed.servers").toArray()) {
         rows.push_back({
             {"channels", words("value.upTo", server["channels"].toInt())},
             {"cores", number(server["cores"].toInt())},

@@ -54,6 +54,7 @@ std::vector<Claim> claimsAbout(const Content& content, const RecorderLine& line)
         {"channels", QString("features/rec_%1ch").arg(channels), true, {channels}},
         {"ultraHd", "features/rec_4k", line.has(Records4k)},
         {"fourMegapixels", "features/rec_4m", line.has(Records4Mp) && !line.has(Records4k)},
+        {"firstChannel", "icons/info", line.isHybrid()},
         {"fullHd", "icons/video", !line.has(Records4Mp)},
         {"megapixels", "icons/zoom", line.megapixels > 0, {line.megapixels}},
         {"dewarping", "features/rec_360", line.has(Dewarping)},
@@ -70,12 +71,12 @@ std::vector<Claim> claimsAbout(const Content& content, const RecorderLine& line)
         {"capacity",
          "icons/download",
          line.bays > 0,
-         {line.mostTerabytes, content.value("recorder_facts.driveTerabytes").toInt()}},
+         {line.mostTerabytes, content.value("recorder_facts.assumed.driveTerabytes").toInt()}},
         {"days",
          "icons/clock",
          line.bays > 0,
          {recordingDays(content, line.mostTerabytes, channels), channels,
-          content.value("recorder_facts.cameraMegabits").toInt(), line.mostTerabytes}},
+          content.value("recorder_facts.assumed.cameraMegabits").toInt(), line.mostTerabytes}},
         {"onSite", "icons/lock", hardware},
 
         compatibleCameras(line, Family::Pvx, "marks/bnc"),
@@ -93,10 +94,8 @@ std::vector<Claim> claimsAbout(const Content& content, const RecorderLine& line)
         {"monitor", "icons/screens", hardware && familyInfo(family).series == Series::Torvex},
         {"network", "icons/network", hardware && line.networkPorts == 1},
         {"twoNetworks", "icons/network", line.networkPorts == 2},
-        {"twoSupplies", "icons/shield", line.powerSupplies == 2},
         {"rack", "icons/drive", line.housing == "rack", {line.rackUnits}},
         {"desktop", "icons/home", line.housing == "desktop" || line.housing == "tower"},
-        {"fanless", "icons/moon", line.housing == "fanless"},
         {"embedded", "icons/check", hardware},
 
         {"intrusion", "icons/shield", vigilon},
@@ -117,7 +116,7 @@ std::vector<Claim> claimsAbout(const Content& content, const RecorderLine& line)
          !isStem && line.versions.size() > 1 && !line.takesCoax(),
          {partNumber}},
         {"matchIp", "icons/video", !vigilon && !line.takesCoax()},
-        {"matchAnalog", "icons/video", line.takesCoax(), {line.resolution}},
+        {"matchAnalog", "icons/video", line.takesCoax()},
         {"server", "icons/info", !hardware},
     };
 }
@@ -170,12 +169,12 @@ std::vector<FeaturePage> recorderFeaturePages(const Content& content, const Entr
 {
     const FeaturePicker picker(content, entry, block);
     return {
-        picker.page("recording", {"channels", "ultraHd", "fourMegapixels", "fullHd", "megapixels",
-                                  "dewarping", "analogHd", "viewing"}),
+        picker.page("recording", {"channels", "ultraHd", "fourMegapixels", "firstChannel", "fullHd",
+                                  "megapixels", "dewarping", "analogHd", "viewing"}),
         picker.page("storage", {"drives", "drive", "raid", "driveFitted", "capacity", "days", "onSite"}),
         picker.page("cameras", {"pvx", "altavo", "torv", "lyraseries", "supported", "skuList"}),
         picker.page("installation", {"poe", "coax", "hybrid", "ipVideo", "monitor", "network", "twoNetworks",
-                                     "twoSupplies", "rack", "desktop", "embedded"}),
+                                     "rack", "desktop", "embedded"}),
         entry.family == Family::Vigilon
             ? picker.page("analytics", {"intrusion", "loitering", "plates"})
             : picker.page("range", {"sizes", "partNumbers", "orderChannels", "moreChannels", "toHybrid",
@@ -186,15 +185,15 @@ std::vector<FeaturePage> recorderFeaturePages(const Content& content, const Entr
 std::vector<FeatureLine> recorderHighlights(const Content& content, const Entry& entry, Block block)
 {
     return FeaturePicker(content, entry, block)
-        .pick({"channels", "ultraHd", "fullHd", "raid", "dewarping", "drives", "drive", "fanless",
-               "twoSupplies", "twoNetworks", "supported", "matchIp", "onvif", "viewing", "sizes", "network"});
+        .pick({"channels", "ultraHd", "fullHd", "raid", "dewarping", "drives", "drive", "twoNetworks",
+               "supported", "matchIp", "onvif", "viewing", "sizes", "network"});
 }
 
 std::vector<FeatureLine> recorderOrderingNotes(const Content& content, const Entry& entry, Block block)
 {
     return FeaturePicker(content, entry, block)
-        .pick({"orderStem", "orderChannels", "matchAnalog", "hybrid", "matchIp", "supported", "coax",
-               "drives", "drive", "raid", "fanless"});
+        .pick({"orderStem", "orderChannels", "matchAnalog", "firstChannel", "hybrid", "matchIp", "supported",
+               "coax", "drives", "drive", "raid"});
 }
 
 std::vector<FeatureLine> softwareRequirementNotes(const Content& content, const Entry& entry, Block block)

@@ -67,7 +67,7 @@ QString resolutionOf(const Content& content, const Entry& entry)
         const int megapixels = megapixelsOf(entry);
         return megapixels == 0 ? "4K" : QString("4K · %1 MP").arg(megapixels);
     }
-    return entry.has(Feature::Records4Mp) ? "4 MP" : content.text("recorder_facts.lowestResolution");
+    return entry.has(Feature::Records4Mp) ? "4 MP" : content.text("recorder_facts.assumed.lowestResolution");
 }
 
 } // namespace
@@ -77,15 +77,15 @@ RecorderLine::RecorderLine(const Content& content, const Entry& entry)
     , resolution(resolutionOf(content, entry))
     , megapixels(megapixelsOf(entry))
 {
-    const QJsonValue assumed = content.value("recorder_facts.entries." + entry.key);
+    const QJsonValue assumed = content.value("recorder_facts.assumed.entries." + entry.key);
     versions = versionsOf(entry, assumed);
     housing = assumed["housing"].toString();
     rackUnits = assumed["rackUnits"].toInt();
     bays = assumed["bays"].toInt();
     networkPorts = assumed["networkPorts"].toInt(1);
     powerSupplies = assumed["powerSupplies"].toInt(1);
-    mostPoePorts = has(Feature::PoePorts) ? content.value("recorder_facts.mostPoePorts").toInt() : 0;
-    mostTerabytes = bays * content.value("recorder_facts.driveTerabytes").toInt();
+    mostPoePorts = has(Feature::PoePorts) ? content.value("recorder_facts.assumed.mostPoePorts").toInt() : 0;
+    mostTerabytes = bays * content.value("recorder_facts.assumed.driveTerabytes").toInt();
 }
 
 std::string_view RecorderLine::compatibilityColumn() const
@@ -101,7 +101,7 @@ int recordingDays(const Content& content, int terabytes, int channels)
 {
     constexpr double megabitsPerTerabyte = 8e6;
     constexpr double secondsPerDay = 24 * 60 * 60;
-    const int megabitsPerSecond = channels * content.value("recorder_facts.cameraMegabits").toInt();
+    const int megabitsPerSecond = channels * content.value("recorder_facts.assumed.cameraMegabits").toInt();
     return static_cast<int>(terabytes * megabitsPerTerabyte / (megabitsPerSecond * secondsPerDay));
 }
 

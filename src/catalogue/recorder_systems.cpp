@@ -124,7 +124,9 @@ private:
         if (m_line.takesCoax())
             return {product("cam22", "analogDome"), product("cam33", "analogBullet"),
                     product("cam23", "analogBall")};
-        return {product("cam4", "dome"), product("cam9", "bullet"),
+        // The Vigilon appliances take few of the Torvex cameras.
+        const bool vigilon = m_line.entry.family == Family::Vigilon;
+        return {product(vigilon ? "cam3" : "cam4", "dome"), product(vigilon ? "cam2" : "cam9", "bullet"),
                 m_line.has(Feature::Dewarping) ? product("cam14", "fisheye") : product("cam19", "ptz")};
     }
 

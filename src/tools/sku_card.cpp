@@ -30,6 +30,7 @@ SkuCard::SkuCard(const QRectF& box, const SharedState& state)
     setClassName("clip_list_skus4_uk_29");
     layOutProduct();
     layOutCompatibility();
+    m_smallPrint = &add<Text>(QRectF(0, height() - 34, width(), 34), QString(), theme::small.middle());
     animate([this](int) { showArtwork(); });
     for (int frame = 1; frame <= frameCount(); ++frame)
         setScript(frame, [this] { enterFrame(); });
@@ -60,11 +61,11 @@ void SkuCard::layOutProduct()
 
 void SkuCard::layOutCompatibility()
 {
-    constexpr double top = 238;
-    constexpr double pitch = 29;
-    const Grid halves{.area = {0, 216, width(), 18}, .columns = 2, .gap = 24};
+    constexpr double top = 232;
+    constexpr double pitch = 25;
+    const Grid halves{.area = {0, 211, width(), 18}, .columns = 2, .gap = 24};
     const TextStyle groupStyle = theme::small.weighted(QFont::DemiBold);
-    txt_compat = &addNamed<Text>("txt_compat", QRectF(0, 194, width(), 18), QString(), theme::eyebrow);
+    txt_compat = &addNamed<Text>("txt_compat", QRectF(0, 191, width(), 18), QString(), theme::eyebrow);
     m_recordersHeading = &add<Text>(halves.cell(0), QString(), groupStyle);
     m_softwareHeading = &add<Text>(halves.cell(1), QString(), groupStyle);
 
@@ -81,13 +82,13 @@ void SkuCard::layOutCompatibility()
                                                    theme::body.sized(14).middle()),
                              .mark = &addNamed<PictureClip>(
                                  QString("clp_compat_") + column.key,
-                                 QRectF(line.right() - markSize, line.y() + 5, markSize, markSize), marks)};
+                                 QRectF(line.right() - markSize, line.y() + 3, markSize, markSize), marks)};
     }
 
-    clp_compat_comment = &addNamed<PictureClip>("clp_compat_comment", QRectF(0, 424, markSize, markSize),
+    clp_compat_comment = &addNamed<PictureClip>("clp_compat_comment", QRectF(0, 391, markSize, markSize),
                                                 PictureClip::Sources{{Qualified, marks.at(Qualified)}});
-    txt_comment =
-        &addNamed<Text>("txt_comment", QRectF(28, 416, width() - 28, 36), QString(), theme::small.middle());
+    txt_comment = &addNamed<Text>("txt_comment", QRectF(28, 384, width() - 28, 34), QString(),
+                                  theme::small.coloured(theme::ink).middle());
 }
 
 void SkuCard::showArtwork()
@@ -98,6 +99,7 @@ void SkuCard::showArtwork()
     txt_compat->setText(word("compatibility").toUpper());
     m_recordersHeading->setText(word("recorders"));
     m_softwareHeading->setText(word("software"));
+    m_smallPrint->setText(m_state.content.text(m_state.block(), "pages.smallPrint"));
     for (std::size_t index = 0; index < m_cells.size(); ++index) {
         if (const CompatibilityColumn& column = compatibilityColumns.at(index); !column.firm)
             m_cells.at(index).heading->setText(word(QString("columns.") + column.key));

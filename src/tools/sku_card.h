@@ -38,6 +38,7 @@ private:
     Text* m_connectorName = nullptr;
     Text* m_recordersHeading = nullptr;
     Text* m_softwareHeading = nullptr;
+    Text* m_smallPrint = nullptr;
     std::array<Cell, compatibilityColumns.size()> m_cells;
     Text* txt_sld_descr = nullptr;
     Text* txt_compat = nullptr;

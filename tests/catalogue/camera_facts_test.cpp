@@ -1,5 +1,6 @@
 #include "catalogue/camera_facts.h"
 #include "catalogue/camera_line.h"
+#include "catalogue/sku_table.h"
 
 #include "testing.h"
 
@@ -92,27 +93,42 @@ TEST_F(CameraFacts, PartDescriptionsKeepTheirFormAndItsExceptions)
         const char* text;
     } cases[]{
         {"ZEV3LP7", Block::English,
-         "Network bullet camera, day/night, WDR, 1/2” sensor, 8 MP, 3.7–11 mm motorized lens, IR LEDs, "
-         "H.265, "
-         "PoE, IP66/67, IK10"},
+         "IP bullet camera, day/night, WDR, 1/2” sensor, 8 MP, 3.7–11 mm motorized lens, 4 IR LEDs, H.265, "
+         "PoE or 12 V DC, IP66/67, IK10"},
+        {"VIP9EPE4", Block::English,
+         "IP ball camera, day/night, WDR, 1/2.7” sensor, 2 MP, 2.8 mm fixed lens, 1 IR LED, H.265, "
+         "PoE or 12 V DC, IP66/67"},
         {"KA00NC6V2", Block::English,
-         "5 MP network fisheye camera, day/night, WDR, 1/2.7” sensor, 1.16 mm fisheye lens, IR LEDs, H.265, "
-         "IP66/67, IK10"},
+         "5 MP IP fisheye camera, day/night, WDR, 1/2.7” sensor, 1.16 mm fisheye lens, 4 IR LEDs, "
+         "microphone, H.265, PoE or 12 V DC, IP66/67, IK10"},
         {"TLUB2", Block::English,
-         "Analog pin-hole camera, WDR, 1/2.7” sensor, 2 MP, 2.8 mm fixed lens (Not available in the US)"},
+         "Analog pin-hole camera, WDR, 1/2.7” sensor, 2 MP, 2.8 mm fixed lens, 12 V DC "
+         "(Not available in the US)"},
         {"TLUB2", Block::French,
-         "Caméra tête d’épingle analogique, WDR, capteur 1/2.7”, 2 MP, objectif fixe 2,8 mm"},
+         "Caméra tête d’épingle analogique, WDR, capteur 1/2,7”, 2 MP, objectif fixe 2,8 mm, 12 V CC"},
         {"QT502JQ4", Block::Italian,
-         "Analog rugged dome, day/night, WDR, 1/2.7” sensor, 2 MP, 2.7–13.5 mm motorized lens, IR LEDs, "
-         "IP66/67, IK10 (for US and Canada only)"},
+         "Analog rugged dome, day/night, WDR, 1/2.7” sensor, 2 MP, 2.7–13.5 mm motorized lens, 18 IR LEDs, "
+         "12 V DC, 60 Hz, IP66/67, IK10 (for US and Canada only)"},
         {"VAT334MQA", Block::Dutch,
-         "Network PTZ dome, WDR, 1/2.7” sensor, 2 MP, 4.5–135 mm motorized lens, H.265, in-ceiling, IP66/67, "
-         "IK10"},
+         "IP PTZ dome, WDR, 1/2.7” sensor, 2 MP, 4.5–135 mm motorized lens, H.265, PoE+ or 24 V AC, "
+         "in-ceiling, IP66/67, IK10"},
         {"VAT334", Block::English, ""},
         {"", Block::English, ""},
     };
     for (const auto& each : cases)
         EXPECT_EQ(description(each.number, each.block), each.text);
+}
+
+TEST_F(CameraFacts, NoTwoCardsReadTheSameAndNoneRunsLong)
+{
+    for (const Block block : allBlocks) {
+        std::set<QString> seen;
+        for (const SkuRow& row : skuRows()) {
+            const QString text = description(row.partNumber, block);
+            EXPECT_TRUE(seen.insert(text).second) << row.partNumber << " repeats " << text;
+            EXPECT_LE(text.size(), 207) << text;
+        }
+    }
 }
 
 TEST_F(CameraFacts, EveryLanguageIsCompleteAndFitsThePage)
@@ -182,7 +198,9 @@ TEST_F(CameraFacts, AssumedFiguresAgreeWithTheMakersData)
         EXPECT_EQ(std::ranges::min(line.models, {}, &CameraModel::focalMin).focalMin, camera.focalMin);
         EXPECT_EQ(std::ranges::max(line.models, {}, &CameraModel::focalMax).focalMax, camera.focalMax);
 
-        const int highest = highestMegapixels(content, camera);
+        EXPECT_EQ(line.infraredLeds > 0, camera.has(Infrared));
+
+        const int highest = line.models.back().megapixels;
         EXPECT_EQ(highest >= 4, camera.has(Megapixels4Or5));
         // Four imagers add up to 8 MP without giving a 4K picture.
         EXPECT_EQ(highest >= 8 && line.lens != Lens::FourLenses, camera.has(UltraHd));
@@ -193,13 +211,29 @@ TEST_F(CameraFacts, AssumedFiguresAgreeWithTheMakersData)
     }
 }
 
+TEST_F(CameraFacts, AssumedResolutionsAgreeWithTheCompatibilityRemarks)
+{
+    constexpr std::size_t hybrids = 4;
+    for (const SkuRow& row : skuRows()) {
+        const QString text = description(row.partNumber, Block::English);
+        const int megapixels = QRegularExpression("(\\d+) MP").match(text).captured(1).toInt();
+        // The DVRs record 2 MP and the hybrids 4 MP.
+        if (row.remark == Remark::ResolutionRange) {
+            EXPECT_GT(megapixels, row.compatibility[hybrids] == '*' ? 4 : 2) << row.partNumber;
+        } else if (row.remark == Remark::FirstChannelOnly) {
+            EXPECT_GE(megapixels, 8) << row.partNumber;
+        }
+    }
+}
+
 TEST_F(CameraFacts, HighestResolutionsAreThoseThatHaveAScreenSizeDemonstration)
 {
     std::set<int> network;
     std::set<int> analog;
     for (const Entry& camera : liveCameras())
-        (familyInfo(camera.family).analog ? analog : network).insert(highestMegapixels(content, camera));
-    EXPECT_THAT(network, ElementsAre(2, 4, 5, 8, 12));
+        (familyInfo(camera.family).analog ? analog : network)
+            .insert(highestImagerMegapixels(content, camera));
+    EXPECT_THAT(network, ElementsAre(2, 3, 4, 5, 8, 12));
     EXPECT_THAT(analog, ElementsAre(2, 4, 8));
 }
 

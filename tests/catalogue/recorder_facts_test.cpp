@@ -1,5 +1,8 @@
 #include "catalogue/recorder_facts.h"
 #include "catalogue/recorder_features.h"
+#include "catalogue/recorder_line.h"
+#include "catalogue/recorder_systems.h"
+#include "catalogue/sku_table.h"
 #include "testing.h"
 
 namespace corvane {
@@ -44,6 +47,26 @@ TEST(RecorderFacts, CompatibleCamerasAreCountedInTheRecordersOwnColumn)
                 stars += '*';
         }
         EXPECT_EQ(QString::number(count) + stars, expected) << key;
+    }
+}
+
+TEST(RecorderFacts, ADiagramShowsOnlyCamerasThatWorkWithTheRecorder)
+{
+    const Content content;
+    for (const Entry& recorder : entries()) {
+        if (recorder.kind() != Kind::Recorder)
+            continue;
+        const std::string_view key = RecorderLine(content, recorder).compatibilityColumn();
+        const auto column = std::ranges::find(compatibilityColumns, key, &CompatibilityColumn::key)
+                            - compatibilityColumns.begin();
+        for (const auto& device :
+             recorderSystem(content, recorder, Block::English, SystemView::OneBuilding).devices) {
+            const auto works = [&](const SkuRow& row) {
+                return entry(row.entry).picture() == device.picture && row.compatibility[column] != '-';
+            };
+            EXPECT_TRUE(!device.picture.startsWith("products/cam") || std::ranges::any_of(skuRows(), works))
+                << recorder.key << " with " << device.picture;
+        }
     }
 }
 

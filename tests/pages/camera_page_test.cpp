@@ -193,7 +193,7 @@ TEST_F(CameraPageTest, AccessoriesAreCaptionedInOrderWhereThePageHasFields)
 TEST_F(CameraPageTest, APageDemonstratesJustWhatItsFactsClaim)
 {
     const std::vector<std::pair<const char*, const char*>> buttonOfTrait{
-        {"wdr", "bt_wdr"},   {"noise", "bt_3dnr"},   {"analytics", "bt_analytics"},   {"poe", "bt_poe"},
+        {"wdr", "bt_wdr"},   {"noise", "bt_3dnr"},   {"analytics", "bt_analytics"},
         {"ndaa", "bt_ndaa"}, {"allInOne", "bt_aio"}, {"peopleCounting", "bt_peoplec"}};
     for (const Entry& camera : entries()) {
         if (camera.kind() != Kind::Camera)

@@ -153,6 +153,17 @@ TEST_F(FeaturePopups, AnAnimationClosesInMidRunAndStartsAgain)
     EXPECT_THAT(app.texts("clip_screen"), Contains("4000 × 3000 pixels"));
 }
 
+TEST_F(FeaturePopups, TheResolutionsEndOnThatOfTheCamerasImager)
+{
+    for (const auto& [camera, pixels] :
+         {std::pair{"cam19", "2304 × 1296 pixels"}, {"cam27", "1920 × 1080 pixels"}}) {
+        openPage(camera);
+        app.tap("bt_screens");
+        app.settle();
+        EXPECT_THAT(app.texts(""), Contains(pixels));
+    }
+}
+
 TEST_F(FeaturePopups, PtzViewsLeadBackToTheChoiceUnderTheLock)
 {
     openPage("cam15");

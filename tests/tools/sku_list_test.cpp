@@ -103,6 +103,8 @@ TEST_F(SkuListTest, ACardShowsItsOwnRow)
         SCOPED_TRACE(card.index);
         slideTo(card.index);
         EXPECT_THAT(app.texts("clip_list_cam"), Contains(card.partNumber));
+        EXPECT_THAT(app.texts("clip_list_cam").join(' ').toStdString(),
+                    testing::HasSubstr("Check the datasheet"));
         EXPECT_EQ(app.frame("clp_rj_bnc"), card.connector);
         EXPECT_EQ(cells(), card.cells);
         EXPECT_EQ(app.isShown("txt_comment") ? app.text("txt_comment") : "", card.remark);

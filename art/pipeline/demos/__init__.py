@@ -103,7 +103,7 @@ def details():
     """One crop of the general view, holding pixels in proportion to each sensor's count."""
     crop = Shot(Camera(GENERAL_VIEW, (11.6, 0.53, -25.2), 9.2), (800, 600)).picture()
     return {f"detail_{megapixels}mp": develop.sampled(crop, math.sqrt(megapixels / 12), (400, 300))
-            for megapixels in (2, 4, 5, 8, 12)}
+            for megapixels in (2, 3, 4, 5, 8, 12)}
 
 
 def plain(name, camera, size, **settings):

@@ -21,15 +21,18 @@ QSize pixelsOf(const Content& content, int megapixels)
 
 } // namespace
 
-ScreenSizes::ScreenSizes(const Topic& words, int stopFrame)
+ScreenSizes::ScreenSizes(const Topic& words, int megapixels, int stopFrame)
     : m_words(words)
     , m_steps{{6, "SD", {720, 576}}, {11, "HD", {1280, 720}}}
 {
-    for (const auto& [frame, megapixels] : {std::pair{16, 2}, {21, 4}, {23, 5}, {26, 8}, {29, 12}}) {
-        if (frame <= stopFrame)
-            m_steps.push_back(
-                {frame, QString("%1 MP").arg(megapixels), pixelsOf(words.content, megapixels), megapixels});
+    const auto addStep = [&](int frame, int count) {
+        m_steps.push_back({frame, QString("%1 MP").arg(count), pixelsOf(words.content, count), count});
+    };
+    for (const auto& [frame, usual] : {std::pair{16, 2}, {21, 4}, {23, 5}, {26, 8}}) {
+        if (frame < stopFrame)
+            addStep(frame, usual);
     }
+    addStep(stopFrame, megapixels);
     layOutScreen();
     layOutSide();
 }

@@ -5,11 +5,11 @@
 
 namespace corvane {
 
-// A picture that grows through the nested frames of the usual resolutions, up to the one that the timeline
-// reaches on the stop frame.
+// A picture that grows through the nested frames of the usual resolutions, and reaches the camera's own on
+// the stop frame.
 class ScreenSizes : public Animation {
 public:
-    ScreenSizes(const Topic& words, int stopFrame);
+    ScreenSizes(const Topic& words, int megapixels, int stopFrame);
 
     void pose(int frame) override;
 

@@ -1,6 +1,7 @@
 #include "popups/features/feature_popups.h"
 
 #include "catalogue/camera_facts.h"
+#include "catalogue/camera_line.h"
 #include "catalogue/links.h"
 #include "popups/demos/format_selector.h"
 #include "popups/demos/screen_sizes.h"
@@ -30,7 +31,7 @@ struct Member {
     OverlayForm form = OverlayForm::Ip;
     bool pvxOnly = false;
     std::optional<Block> block;
-    // Serves the models whose highest resolution is at most this.
+    // Serves the models whose sharpest imager has at most this.
     int megapixels = 0;
     // Serves the models whose video format is set in the menu.
     bool software = false;
@@ -152,16 +153,18 @@ const Member& memberFor(const Content& content, Demo demo, const Entry& camera, 
     return *std::ranges::find_if(members, [&](const Member& member) {
         return member.demo == demo && (!member.pvxOnly || camera.family == Family::Pvx)
                && member.block.value_or(block) == block && (!member.software || setsFormatInMenu(camera))
-               && (member.megapixels == 0 || highestMegapixels(content, camera) <= member.megapixels);
+               && (member.megapixels == 0 || highestImagerMegapixels(content, camera) <= member.megapixels);
     });
 }
 
-AnimatedDemo screenSizes(const Member& member)
+AnimatedDemo screenSizes(const Member& member, const Content& content, const Entry& camera)
 {
+    const int megapixels = highestImagerMegapixels(content, camera);
     return {.topic = "screens",
+            .explanation = cameraLine(content, camera).lens == Lens::FourLenses ? "fourImagersText" : "text",
             .stopFrame = member.stopFrame,
-            .build = [&member](Node& canvas, const Topic& words) -> Animation& {
-                return canvas.add<ScreenSizes>(words, member.stopFrame);
+            .build = [&member, megapixels](Node& canvas, const Topic& words) -> Animation& {
+                return canvas.add<ScreenSizes>(words, megapixels, member.stopFrame);
             }};
 }
 
@@ -200,7 +203,8 @@ Clip& addFeaturePopup(Node& host, SharedState& state, Demo demo, const Entry& en
     const Member& member = memberFor(state.content, demo, entry, block);
     if (buttonOf(demo).plays)
         return host.add<AnimatedPopup>(state, block, member.className, member.form,
-                                       demo == Demo::Screens ? screenSizes(member) : allInOne(member, entry));
+                                       demo == Demo::Screens ? screenSizes(member, state.content, entry)
+                                                             : allInOne(member, entry));
     const StillDemo& still = std::ranges::find(stillDemos, demo, &std::pair<Demo, StillDemo>::first)->second;
     return host.add<StillPopup>(state, block, member.className, member.form, still, entry);
 }
