@@ -2,23 +2,46 @@
 
 #include "catalogue/content.h"
 #include "catalogue/entries.h"
-#include "catalogue/product_facts.h"
+
+#include <vector>
 
 namespace corvane {
 
-// What the pages say of a camera, composed from its entry, camera_facts.json and the phrases of cameras.json.
+enum class Lens { Fixed, Varifocal, Motorized, Interchangeable, Fisheye, FourLenses };
 
-// Always four.
-std::vector<KeyFigure> cameraKeyFigures(const Content& content, const Entry& entry, Block block);
-// Six to eight, the most telling first.
-std::vector<FeatureLine> cameraFeatures(const Content& content, const Entry& entry, Block block);
-// Both have a row for each part number.
-TextTable cameraOrdering(const Content& content, const Entry& entry, Block block);
-TextTable cameraComparison(const Content& content, const Entry& entry, Block block);
+// One part number, with the figures that content/common/camera_facts.json assumes for it.
+struct CameraModel {
+    QString number;
+    int megapixels = 0;
+    // Those of one imager, where the camera has several.
+    int imagerMegapixels = 0;
+    QString pixels;
+    // The optical format in inches, such as "1/2.7".
+    QString sensor;
+    double focalMin = 0;
+    double focalMax = 0;
+    // Keys under "cameras.variant".
+    QStringList variants;
+    bool notInUs = false;
+    bool usAndCanadaOnly = false;
+};
 
-int highestImagerMegapixels(const Content& content, const Entry& entry);
+// What is known of a camera entry beyond its feature vector.
+struct CameraFacts {
+    // A key under "cameras.form".
+    QString form;
+    QStringList traits;
+    Lens lens = Lens::Fixed;
+    // A key under "cameras.power".
+    QString power;
+    int infraredLeds = 0;
+    // By rising resolution.
+    std::vector<CameraModel> models;
 
-// The line of the SKU card; empty for a part number that no camera has.
-QString partDescription(const Content& content, const QString& partNumber, Block block);
+    bool has(const char* trait) const { return traits.contains(QLatin1String(trait)); }
+    int highestImagerMegapixels() const { return models.back().imagerMegapixels; }
+};
+
+CameraFacts cameraFacts(const Content& content, const Entry& entry);
 
 } // namespace corvane

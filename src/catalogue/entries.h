@@ -23,6 +23,8 @@ struct Entry {
     // The line shown while the pointer is over the tile, and its UK form where that differs.
     QString references;
     QString referencesUk;
+    // False where the English frame hides the ONVIF badge that the rest of the family shows.
+    bool badgeInEnglish = true;
     // A withdrawn entry keeps its tile and its pages, but nothing leads to them.
     bool withdrawn = false;
 

@@ -1,190 +1,108 @@
 #include "catalogue/recorder_facts.h"
 
-#include "catalogue/recorder_line.h"
-#include "catalogue/recorder_words.h"
-
 #include <QJsonArray>
 
 namespace corvane {
 
 namespace {
 
-constexpr auto raidLevels = "5 / 6";
-constexpr auto none = "–";
-
-// A label's key, and the value that stands under it.
-using Facts = std::vector<std::pair<QString, QString>>;
-
-QString number(int value)
+// What the maker's line has in brackets: "16/32/64 - 4k/12MP" or "32ch - 1080p".
+QString bracketed(const Entry& entry)
 {
-    return QString::number(value);
+    return entry.references.section('(', 1).section(')', 0, 0);
 }
 
-QString range(int least, int most)
+QStringList partNumbers(const Entry& entry)
 {
-    return least == most ? number(most) : number(least) + "–" + number(most);
+    QStringList numbers = entry.references.section(':', -1).section('(', 0, 0).split(u'•');
+    for (QString& number : numbers)
+        number = number.trimmed();
+    return numbers;
 }
 
-QString housingOf(const RecorderLine& line, const RecorderWords& words)
+// The maker's line is the more exact: the vector also counts sizes that a larger version covers.
+QList<int> channelCounts(const Entry& entry)
 {
-    return words("housing." + line.housing, line.rackUnits);
-}
+    QList<int> counts;
+    for (const QString& count :
+         bracketed(entry).section(' ', 0, 0).remove("ch").split('/', Qt::SkipEmptyParts))
+        counts << count.toInt();
+    if (!counts.isEmpty())
+        return counts;
 
-QString bestFor(const RecorderVersion& version, const RecorderWords& words)
-{
-    return words("bestFor." + number(version.channels));
-}
-
-// Every item has the same labels: they head the columns here...
-TextTable rowPerItem(const std::vector<Facts>& items, const RecorderWords& words)
-{
-    TextTable table;
-    for (const auto& [label, value] : items.front())
-        table.headings << words("label." + label);
-    for (const Facts& item : items) {
-        QStringList& row = table.rows.emplace_back();
-        for (const auto& [label, value] : item)
-            row << value;
+    using enum Feature;
+    for (int count = 4;
+         const Feature size : {Channels4, Channels8, Channels16, Channels32, Channels64, Channels128}) {
+        if (entry.has(size))
+            counts << count;
+        count *= 2;
     }
-    return table;
+    return counts;
 }
 
-// ...and start the rows here.
-TextTable columnPerItem(const std::vector<Facts>& items, const RecorderWords& words)
+std::vector<RecorderVersion> versionsOf(const Entry& entry, const QJsonValue& assumed)
 {
-    std::vector<QStringList> rows;
-    for (const auto& [label, value] : items.front())
-        rows.push_back({words("label." + label)});
-    for (const Facts& item : items) {
-        for (std::size_t row = 0; row < rows.size(); ++row)
-            rows[row] << item[row].second;
+    const QStringList numbers = partNumbers(entry);
+    const QList<int> counts = channelCounts(entry);
+    const QStringList ukNotes = entry.referencesUk.split(u'•');
+
+    std::vector<RecorderVersion> versions;
+    for (qsizetype index = 0; index < std::max(numbers.size(), counts.size()); ++index) {
+        versions.push_back({.partNumber = numbers.value(index, numbers.first()),
+                            .channels = assumed["channels"][index].toInt(counts.value(index, counts.first())),
+                            .terabytes = assumed["terabytes"][index].toInt(),
+                            .soldInUs = !ukNotes.value(index).contains("(Not avail")});
     }
-    return {.headings = rows.front(), .rows = {rows.begin() + 1, rows.end()}};
+    return versions;
 }
 
-Facts orderingRow(const RecorderLine& line, const RecorderVersion& version, const RecorderWords& words)
+int megapixelsOf(const Entry& entry)
 {
-    if (line.isSoftware())
-        return {{"channels", words("value.channels", version.channels)},
-                {"bestFor", bestFor(version, words)}};
+    return bracketed(entry).section("4k/", 1).remove("MP").toInt();
+}
 
-    Facts row{{"partNumber", version.partNumber}, {"channels", number(version.channels)}};
-    if (version.terabytes > 0) {
-        const QString drive = words("value.terabytes", version.terabytes);
-        row.emplace_back("drive", version.soldInUs ? drive : words("value.notInUs", drive));
-    } else if (line.versions.size() > 1) {
-        row.emplace_back("bestFor", bestFor(version, words));
-    } else {
-        row.emplace_back("resolution", line.resolution);
+QString resolutionOf(const Content& content, const Entry& entry)
+{
+    if (entry.has(Feature::Records4k)) {
+        const int megapixels = megapixelsOf(entry);
+        return megapixels == 0 ? "4K" : QString("4K · %1 MP").arg(megapixels);
     }
-    return row;
+    return entry.has(Feature::Records4Mp) ? "4 MP" : content.text("recorder_facts.assumed.lowestResolution");
 }
 
 } // namespace
 
-std::vector<KeyFigure> recorderKeyFigures(const Content& content, const Entry& entry, Block block)
+RecorderFacts::RecorderFacts(const Content& content, const Entry& entry)
+    : entry(entry)
+    , resolution(resolutionOf(content, entry))
+    , megapixels(megapixelsOf(entry))
 {
-    const RecorderLine line(content, entry);
-    const RecorderWords words(content, block);
-    const QString channels = range(line.fewestChannels(), line.mostChannels());
-
-    std::vector<KeyFigure> figures;
-    const auto offer = [&](bool applies, const QString& label, const QString& value) {
-        if (applies && figures.size() < 4)
-            figures.push_back({.label = words("label." + label), .value = value});
-    };
-    offer(true, "channels", channels);
-    offer(true, "resolution", line.resolution);
-    offer(line.bays > 0, "bays", number(line.bays));
-    offer(line.has(Feature::PoePorts), "poe",
-          range(line.poePorts(line.fewestChannels()), line.poePorts(line.mostChannels())));
-    offer(line.has(Feature::Raid), "raid", raidLevels);
-    offer(line.takesCoax(), "coax", channels);
-    offer(line.has(Feature::Dewarping), "dewarping", "360°");
-    if (!line.isSoftware())
-        offer(true, "housing", housingOf(line, words));
-    return figures;
+    const QJsonValue assumed = content.value("recorder_facts.assumed.entries." + entry.key);
+    versions = versionsOf(entry, assumed);
+    housing = assumed["housing"].toString();
+    rackUnits = assumed["rackUnits"].toInt();
+    bays = assumed["bays"].toInt();
+    networkPorts = assumed["networkPorts"].toInt(1);
+    powerSupplies = assumed["powerSupplies"].toInt(1);
+    mostPoePorts = has(Feature::PoePorts) ? content.value("recorder_facts.assumed.mostPoePorts").toInt() : 0;
+    mostTerabytes = bays * content.value("recorder_facts.assumed.driveTerabytes").toInt();
 }
 
-TextTable recorderOrdering(const Content& content, const Entry& entry, Block block)
+std::string_view RecorderFacts::compatibilityColumn() const
 {
-    const RecorderLine line(content, entry);
-    const RecorderWords words(content, block);
-    std::vector<Facts> rows;
-    for (const RecorderVersion& version : line.versions)
-        rows.push_back(orderingRow(line, version, words));
-    TextTable table = rowPerItem(rows, words);
-    // The software is ordered by its name and a number of channels.
-    if (line.isSoftware())
-        table.headings.first() = line.versions.front().partNumber;
-    return table;
+    if (takesCoax())
+        return isHybrid() ? "kisi" : "ztan";
+    if (entry.family == Family::TorvexNvr)
+        return megapixels > 8 ? "kug7g" : "zok";
+    return entry.family == Family::Vigilon ? "vigilon" : "nxl";
 }
 
-TextTable recorderReferences(const Content& content, const Entry& entry, Block block)
+int recordingDays(const Content& content, int terabytes, int channels)
 {
-    const RecorderLine line(content, entry);
-    const RecorderWords words(content, block);
-    const int terabytes = line.mostTerabytes;
-
-    std::vector<Facts> columns;
-    for (const RecorderVersion& version : line.versions) {
-        columns.push_back({
-            {"partNumber", version.partNumber},
-            {"channels", number(version.channels)},
-            {"resolution", line.resolution},
-            line.has(Feature::PoePorts) ? Facts::value_type{"poe", number(line.poePorts(version.channels))}
-                                        : Facts::value_type{"network", number(line.networkPorts)},
-            {"housing", housingOf(line, words)},
-            {"capacity", words("value.terabytes", terabytes)},
-            {"days", words("value.days", recordingDays(content, terabytes, version.channels))},
-        });
-    }
-    return columnPerItem(columns, words);
-}
-
-QString recordingTimeNote(const Content& content, Block block)
-{
-    return RecorderWords(content, block)("estimate")
-        .arg(content.value("recorder_facts.assumed.driveTerabytes").toInt())
-        .arg(content.value("recorder_facts.assumed.cameraMegabits").toInt());
-}
-
-TextTable recorderComparison(const Content& content, const Entry& entry, Block block)
-{
-    const RecorderWords words(content, block);
-    std::vector<Facts> columns;
-    for (const Entry& sibling : entries()) {
-        if (sibling.family != entry.family)
-            continue;
-        const RecorderLine line(content, sibling);
-        columns.push_back({
-            {"model", line.versions.front().partNumber},
-            {"channels", number(line.mostChannels())},
-            {"resolution", line.resolution},
-            {"dewarping", line.has(Feature::Dewarping) ? words("value.yes") : none},
-            {"bays", line.bays > 0 ? number(line.bays) : words("value.internal")},
-            {"raid", line.has(Feature::Raid) ? raidLevels : none},
-            {"network", number(line.networkPorts)},
-            {"supplies", number(line.powerSupplies)},
-            {"housing", housingOf(line, words)},
-        });
-    }
-    return columnPerItem(columns, words);
-}
-
-TextTable softwareRequirements(const Content& content, Block block)
-{
-    const RecorderWords words(content, block);
-    std::vector<Facts> rows;
-    for (const QJsonValue server : content.value("recorder_facts.assumed.servers").toArray()) {
-        rows.push_back({
-            {"channels", words("value.upTo", server["channels"].toInt())},
-            {"cores", number(server["cores"].toInt())},
-            {"memory", words("value.gigabytes", server["gigabytes"].toInt())},
-            {"link", server["network"].toString()},
-        });
-    }
-    return rowPerItem(rows, words);
+    constexpr double megabitsPerTerabyte = 8e6;
+    constexpr double secondsPerDay = 24 * 60 * 60;
+    const int megabitsPerSecond = channels * content.value("recorder_facts.assumed.cameraMegabits").toInt();
+    return static_cast<int>(terabytes * megabitsPerTerabyte / (megabitsPerSecond * secondsPerDay));
 }
 
 } // namespace corvane

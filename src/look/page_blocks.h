@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/product_facts.h"
 #include "look/button_plate.h"
+#include "prose/page_text.h"
 
 // The blocks that the tabs of a product page are made of. Boxes are in the page's units.
 namespace corvane {

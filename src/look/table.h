@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/product_facts.h"
+#include "prose/page_text.h"
 #include "scene/clip.h"
 
 namespace corvane {

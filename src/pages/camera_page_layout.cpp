@@ -1,7 +1,6 @@
 #include "pages/camera_page.h"
 
 #include "catalogue/camera_facts.h"
-#include "catalogue/camera_line.h"
 #include "look/page_blocks.h"
 #include "look/places.h"
 #include "look/theme.h"
@@ -9,6 +8,9 @@
 #include "popups/panels/comparison_panel.h"
 #include "popups/views/dimensions_view.h"
 #include "popups/views/spin_view.h"
+#include "prose/camera_feature_list.h"
+#include "prose/camera_tables.h"
+#include "prose/part_description.h"
 
 namespace corvane {
 
@@ -29,11 +31,11 @@ std::vector<FeatureLine> orderingNotes(const Content& content, const Entry& entr
     if (entry.withdrawn)
         return cameraFeatures(content, entry, block);
 
-    const CameraLine line = cameraLine(content, entry);
+    const CameraFacts facts = cameraFacts(content, entry);
     std::vector<FeatureLine> notes;
     // A longer table tells its models apart by itself.
-    if (line.models.size() <= 2) {
-        for (const CameraModel& model : line.models)
+    if (facts.models.size() <= 2) {
+        for (const CameraModel& model : facts.models)
             notes.push_back({"icons/list", model.number, partDescription(content, model.number, block)});
     }
     notes.push_back(note("icons/document", "pages.ordering.howTo"));
@@ -41,7 +43,7 @@ std::vector<FeatureLine> orderingNotes(const Content& content, const Entry& entr
         notes.push_back(note("icons/lens", "pages.ordering.lenses"));
     else if (record.tabCount == ProductPage::Last)
         notes.push_back(note("icons/check", "pages.ordering.mounts"));
-    if (line.form == "pinHole")
+    if (facts.form == "pinHole")
         notes.push_back(note("icons/shield", "cameras.feature.covert"));
     return notes;
 }
@@ -69,7 +71,8 @@ void CameraPage::layOut()
     onFrames(Description, [this] { placeDescription(); });
     onFrames(Features, [this] { placeFeatures(); });
     onFrames(Ordering, [this] { placeOrdering(); });
-    onFrames(Dimensions, [this] { addDimensions(*this, m_state, m_entry, m_block, places::tabContent); });
+    onFrames(Dimensions,
+             [this] { addDimensions(*this, m_state.content, m_entry, m_block, m_record.drawingPager); });
     onFrames(Last, [this] { placeAccessories(); });
 
     onFrames({Description, hasSheet() ? Dimensions : Last}, [this] {

@@ -68,6 +68,8 @@ struct CameraRecord {
     QStringList accessories;
     std::vector<Block> uncaptioned;
     bool englishHidesBadge = false;
+    // The class of the pager, for a housing that has too many views for one sheet.
+    QString drawingPager;
 
     ChildNames namesOn(Block page) const;
     QStringList accessoriesOn(Block page) const;

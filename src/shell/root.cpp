@@ -12,7 +12,7 @@ bool showsOnvifBadge(const Entry& entry, Block block)
 {
     if (entry.kind() == Kind::Recorder)
         return entry.family == Family::Nexalor;
-    return block != Block::English || (entry.family != Family::Pvx && entry.key != "cam26");
+    return block != Block::English || (entry.family != Family::Pvx && entry.badgeInEnglish);
 }
 
 QString homeHandlerName(const Entry& entry, Block block)

@@ -1,8 +1,9 @@
 #include "tools/sku_card.h"
 
-#include "catalogue/camera_facts.h"
+#include "catalogue/entries.h"
 #include "look/grid.h"
 #include "look/theme.h"
+#include "prose/part_description.h"
 #include "tools/picture_clip.h"
 
 namespace corvane {

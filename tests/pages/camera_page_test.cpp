@@ -1,6 +1,6 @@
 #include "testing.h"
 
-#include "catalogue/camera_line.h"
+#include "catalogue/camera_facts.h"
 #include "catalogue/hosts.h"
 #include "scene/tree.h"
 #include "shell/frame_map.h"
@@ -200,9 +200,9 @@ TEST_F(CameraPageTest, APageDemonstratesJustWhatItsFactsClaim)
             continue;
         app.root().gotoAndStop(frame_map::product(camera, Block::English));
         const QString page = shown("mc_.*").at(0)->parent()->className();
-        const CameraLine line = cameraLine(app.state().content, camera);
+        const CameraFacts facts = cameraFacts(app.state().content, camera);
         for (const auto& [trait, button] : buttonOfTrait)
-            EXPECT_EQ(app.isShown(page + '/' + button), line.has(trait)) << camera.key << ' ' << trait;
+            EXPECT_EQ(app.isShown(page + '/' + button), facts.has(trait)) << camera.key << ' ' << trait;
     }
 }
 

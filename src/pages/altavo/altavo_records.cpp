@@ -36,7 +36,7 @@ CameraRecords altavoRecords()
          .translated = {"3_french", "mc_t0t", "btds_z6c_french", "btds_mount2_french"},
          .datasheet = {"V4FARA"}, .sheet = {"mount3"},
          .demos = {Wdr, Noise, Screens, H265, Analytics, Poe},
-         .opacities = alwaysFaint},
+         .opacities = alwaysFaint, .drawingPager = "clp_drw_z6c_337"},
 
         {.entry = "cam5",
          .classes = {"z5i_content_uk_349", "z5i_contentfr_647", "z5i_content_nl_759",

@@ -1,8 +1,6 @@
 #include "pages/recorders/recorder_page.h"
 
 #include "catalogue/recorder_facts.h"
-#include "catalogue/recorder_features.h"
-#include "catalogue/recorder_line.h"
 #include "look/page_blocks.h"
 #include "look/places.h"
 #include "look/table.h"
@@ -13,6 +11,8 @@
 #include "popups/panels/reference_popup.h"
 #include "popups/views/dimensions_view.h"
 #include "popups/views/spin_view.h"
+#include "prose/recorder_feature_lists.h"
+#include "prose/recorder_tables.h"
 
 namespace corvane {
 
@@ -38,7 +38,7 @@ ProductPage::Outline RecorderPage::outline(const Content& content, const Entry& 
                         .captionName = QString("txt_menu%1_%2").arg(field).arg(suffix)});
     }
     return {.className = record.className(block),
-            .title = RecorderWords(content, block)(entry.key + ".name"),
+            .title = RecorderPhrasebook(content, block)(entry.key + ".name"),
             .pictureName = "mc_" + record.key,
             .tabs = tabs};
 }
@@ -135,11 +135,11 @@ Clip& RecorderPage::addMarketNote(const QString& market)
 
 void RecorderPage::placeDimensions()
 {
-    if (RecorderLine(m_state.content, m_entry).isSoftware()) {
+    if (RecorderFacts(m_state.content, m_entry).isSoftware()) {
         addOrdering(*this, page_places::besidePicture, softwareRequirements(m_state.content, m_block),
                     softwareRequirementNotes(m_state.content, m_entry, m_block));
     } else {
-        addDimensions(*this, m_state, m_entry, m_block, places::tabContent);
+        addDimensions(*this, m_state.content, m_entry, m_block);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/recorder_words.h"
 #include "pages/product_page.h"
 #include "pages/recorders/recorder_records.h"
+#include "prose/recorder_phrasebook.h"
 
 namespace corvane {
 
@@ -41,7 +41,7 @@ private:
     void openReference();
 
     const RecorderRecord& m_record;
-    const RecorderWords m_words;
+    const RecorderPhrasebook m_words;
     Ref<PushButton> m_datasheetButton;
     Ref<PushButton> bt_vigilon_list;
     Ref<Button> m_referenceButton;

@@ -20,7 +20,8 @@ CameraRecords torvexIpRecords()
          .datasheet = {.name = "K4feNgQo", .en = "Z8BTD", .it = "K2mmGKTi", .es = "K6JDMMv"},
          .sheet = pvxMountsInUs,
          .demos = usualDemos,
-         .accessories = {"jb", "jb", "wk", "rs", "ic", "pk", "cb", "pm", "cm"}},
+         .accessories = {"jb", "jb", "wk", "rs", "ic", "pk", "cb", "pm", "cm"},
+         .drawingPager = "clp_drw_z6c_337"},
 
         {.entry = "cam6",
          .classes = {"t8g_content_uk_354", "master_contentfr_649", "t8g_content_nl_761",

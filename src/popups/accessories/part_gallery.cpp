@@ -1,8 +1,8 @@
 #include "popups/accessories/part_gallery.h"
 
-#include "catalogue/camera_words.h"
 #include "look/grid.h"
 #include "look/theme.h"
+#include "prose/camera_phrasebook.h"
 
 #include <QJsonArray>
 
@@ -163,7 +163,7 @@ QString PartGallery::focalRange(const QString& code) const
     if (!m_content.has(Block::English, key))
         return {};
     const QJsonArray range = m_content.value(key).toArray();
-    return CameraWords(m_content, m_block).millimetres(range[0].toDouble(), range[1].toDouble());
+    return CameraPhrasebook(m_content, m_block).millimetres(range[0].toDouble(), range[1].toDouble());
 }
 
 } // namespace corvane

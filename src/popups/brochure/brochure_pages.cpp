@@ -3,8 +3,8 @@
 #include "catalogue/links.h"
 #include "look/grid.h"
 #include "look/push_button.h"
+#include "popups/brochure/cloud_pages.h"
 #include "popups/demos/artwork.h"
-#include "popups/demos/cloud_pages.h"
 #include "scene/stage.h"
 
 namespace corvane {

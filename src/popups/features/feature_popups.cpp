@@ -1,7 +1,6 @@
 #include "popups/features/feature_popups.h"
 
 #include "catalogue/camera_facts.h"
-#include "catalogue/camera_line.h"
 #include "catalogue/links.h"
 #include "popups/demos/format_selector.h"
 #include "popups/demos/screen_sizes.h"
@@ -143,25 +142,20 @@ const DemoButton& buttonOf(Demo demo)
     return *std::ranges::find(demoButtons, demo, &DemoButton::demo);
 }
 
-bool setsFormatInMenu(const Entry& camera)
-{
-    return camera.key == "cam38" || camera.key == "cam39";
-}
-
-const Member& memberFor(const Content& content, Demo demo, const Entry& camera, Block block)
+const Member& memberFor(Demo demo, const Entry& camera, const CameraFacts& facts, Block block)
 {
     return *std::ranges::find_if(members, [&](const Member& member) {
         return member.demo == demo && (!member.pvxOnly || camera.family == Family::Pvx)
-               && member.block.value_or(block) == block && (!member.software || setsFormatInMenu(camera))
-               && (member.megapixels == 0 || highestImagerMegapixels(content, camera) <= member.megapixels);
+               && member.block.value_or(block) == block && (!member.software || facts.has("formatInMenu"))
+               && (member.megapixels == 0 || facts.highestImagerMegapixels() <= member.megapixels);
     });
 }
 
-AnimatedDemo screenSizes(const Member& member, const Content& content, const Entry& camera)
+AnimatedDemo screenSizes(const Member& member, const CameraFacts& facts)
 {
-    const int megapixels = highestImagerMegapixels(content, camera);
+    const int megapixels = facts.highestImagerMegapixels();
     return {.topic = "screens",
-            .explanation = cameraLine(content, camera).lens == Lens::FourLenses ? "fourImagersText" : "text",
+            .explanation = facts.lens == Lens::FourLenses ? "fourImagersText" : "text",
             .stopFrame = member.stopFrame,
             .build = [&member, megapixels](Node& canvas, const Topic& words) -> Animation& {
                 return canvas.add<ScreenSizes>(words, megapixels, member.stopFrame);
@@ -200,10 +194,11 @@ Clip& addFeaturePopup(Node& host, SharedState& state, Demo demo, const Entry& en
     if (demo == Demo::PtzImages)
         return host.add<PtzImagesPopup>(state, block);
 
-    const Member& member = memberFor(state.content, demo, entry, block);
+    const CameraFacts facts = cameraFacts(state.content, entry);
+    const Member& member = memberFor(demo, entry, facts, block);
     if (buttonOf(demo).plays)
         return host.add<AnimatedPopup>(state, block, member.className, member.form,
-                                       demo == Demo::Screens ? screenSizes(member, state.content, entry)
+                                       demo == Demo::Screens ? screenSizes(member, facts)
                                                              : allInOne(member, entry));
     const StillDemo& still = std::ranges::find(stillDemos, demo, &std::pair<Demo, StillDemo>::first)->second;
     return host.add<StillPopup>(state, block, member.className, member.form, still, entry);

@@ -1,12 +1,12 @@
 #include "popups/pagers/feature_pager.h"
 
-#include "catalogue/recorder_features.h"
 #include "look/page_blocks.h"
 #include "look/places.h"
 #include "look/push_button.h"
 #include "look/tab_row.h"
 #include "look/theme.h"
 #include "popups/features/feature_popups.h"
+#include "prose/recorder_feature_lists.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/recorder_systems.h"
+#include "prose/recorder_diagrams.h"
 #include "scene/node.h"
 
 namespace corvane {

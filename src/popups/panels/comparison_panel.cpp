@@ -1,12 +1,12 @@
 #include "popups/panels/comparison_panel.h"
 
 #include "catalogue/camera_facts.h"
-#include "catalogue/camera_line.h"
 #include "look/grid.h"
 #include "look/table.h"
 #include "popups/demos/artwork.h"
 #include "popups/features/demo_sheet.h"
 #include "popups/popup_lock.h"
+#include "prose/camera_tables.h"
 
 #include <set>
 
@@ -78,7 +78,7 @@ private:
                                             word("closeUps"), theme::note));
 
         std::set<int> resolutions;
-        for (const CameraModel& model : cameraLine(m_state.content, m_entry).models)
+        for (const CameraModel& model : cameraFacts(m_state.content, m_entry).models)
             resolutions.insert(model.megapixels);
         const Grid cells{.area = room, .columns = static_cast<int>(resolutions.size()), .gap = theme::gap};
         for (int index = 0; const int megapixels : resolutions)

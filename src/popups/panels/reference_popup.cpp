@@ -1,12 +1,12 @@
 #include "popups/panels/reference_popup.h"
 
-#include "catalogue/recorder_facts.h"
-#include "catalogue/recorder_words.h"
 #include "look/places.h"
 #include "look/sheet.h"
 #include "look/table.h"
 #include "look/theme.h"
 #include "popups/popup_lock.h"
+#include "prose/recorder_phrasebook.h"
+#include "prose/recorder_tables.h"
 
 namespace corvane {
 
@@ -24,7 +24,7 @@ ReferencePopup::ReferencePopup(SharedState& state, const Entry& entry, Block blo
 void ReferencePopup::placeSheet(const Entry& entry, Block block, const QString& market)
 {
     constexpr double noteHeight = 36;
-    const RecorderWords words(m_state.content, block);
+    const RecorderPhrasebook words(m_state.content, block);
     QString title = words("label.references");
     if (!market.isEmpty())
         title +=

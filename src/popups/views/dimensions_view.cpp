@@ -1,6 +1,7 @@
 #include "popups/views/dimensions_view.h"
 
 #include "look/grid.h"
+#include "look/places.h"
 #include "look/tab_row.h"
 #include "look/theme.h"
 #include "popups/pager.h"
@@ -13,14 +14,6 @@ namespace {
 using Drawings = std::vector<Drawing>;
 
 constexpr double padding = 20;
-
-// The housings that have too many views for one sheet.
-QString pagerClassOf(const Entry& entry)
-{
-    if (entry.key == "cam3" || entry.key == "cam4")
-        return "clp_drw_z6c_337";
-    return entry.key == "cam21" ? "clp_drw_qo866_472" : QString();
-}
 
 QString viewName(const Content& content, Block block, const Drawing& drawing)
 {
@@ -155,15 +148,16 @@ public:
 
 } // namespace
 
-void addDimensions(Node& page, SharedState& state, const Entry& entry, Block block, const QRectF& box)
+void addDimensions(Node& page, const Content& content, const Entry& entry, Block block,
+                   const QString& pagerClass)
 {
     const Drawings drawings = drawingsOf(entry);
     if (drawings.empty())
         return;
-    if (const QString className = pagerClassOf(entry); !className.isEmpty())
-        page.add<DrawingPager>(box, className, state.content, block, drawings);
+    if (!pagerClass.isEmpty())
+        page.add<DrawingPager>(places::tabContent, pagerClass, content, block, drawings);
     else
-        page.add<DrawingSheet>(box, state.content, block, drawings);
+        page.add<DrawingSheet>(places::tabContent, content, block, drawings);
 }
 
 } // namespace corvane

@@ -1,7 +1,7 @@
 #include "popups/views/drawing.h"
 
-#include "catalogue/camera_words.h"
 #include "look/theme.h"
+#include "prose/camera_phrasebook.h"
 #include "scene/path_shape.h"
 #include "scene/picture.h"
 #include "scene/text.h"
@@ -97,12 +97,12 @@ void Draughtsman::dimensionHeight(const Drawing& drawing, const QRectF& outline)
 
 QString Draughtsman::metric(int millimetres) const
 {
-    return CameraWords(m_content, m_block).millimetres(millimetres, millimetres);
+    return CameraPhrasebook(m_content, m_block).millimetres(millimetres, millimetres);
 }
 
 QString Draughtsman::imperial(int millimetres) const
 {
-    const QString decimalMark = CameraWords(m_content, m_block)("decimalMark");
+    const QString decimalMark = CameraPhrasebook(m_content, m_block)("decimalMark");
     return m_content.text(m_block, "views.inches")
         .arg(QString::number(millimetres / 25.4, 'f', 1).replace('.', decimalMark));
 }

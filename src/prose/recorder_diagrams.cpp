@@ -1,7 +1,7 @@
-#include "catalogue/recorder_systems.h"
+#include "prose/recorder_diagrams.h"
 
-#include "catalogue/recorder_line.h"
-#include "catalogue/recorder_words.h"
+#include "catalogue/recorder_facts.h"
+#include "prose/recorder_phrasebook.h"
 
 namespace corvane {
 
@@ -16,7 +16,7 @@ struct Part {
 class SystemPlanner {
 public:
     SystemPlanner(const Content& content, const Entry& entry, Block block)
-        : m_line(content, entry)
+        : m_facts(content, entry)
         , m_words(content, block)
     {
     }
@@ -27,11 +27,11 @@ public:
             planSeveralBuildings();
         else if (view == SystemView::Cloud)
             planCloud();
-        else if (m_line.has(Feature::PoePorts) || m_line.takesCoax())
+        else if (m_facts.has(Feature::PoePorts) || m_facts.takesCoax())
             planCamerasOnRecorder();
         else
             planCamerasOnSwitch();
-        return {.devices = m_devices, .subject = m_line.entry.picture(), .legend = legend()};
+        return {.devices = m_devices, .subject = m_facts.entry.picture(), .legend = legend()};
     }
 
 private:
@@ -46,7 +46,7 @@ private:
         place({3, 1}, drawn("switch", "poeSwitch"), hub);
         place({4, 1}, product("cam13", "torvex"), {3, 1}, Wire::Poe);
         // The diagram shows no more cameras than the recorder has channels.
-        if (m_line.mostChannels() > 4) {
+        if (m_facts.mostChannels() > 4) {
             place({4, 0}, product("cam3", "altavo"), {3, 1}, Wire::Poe);
             place({4, 2}, product("cam44", "lyra"), {3, 1}, Wire::Poe);
         }
@@ -65,10 +65,10 @@ private:
     void planSeveralBuildings()
     {
         constexpr QPoint hub(2, 1);
-        const Wire toCameras = m_line.has(Feature::PoePorts) ? Wire::Poe : Wire::Network;
+        const Wire toCameras = m_facts.has(Feature::PoePorts) ? Wire::Poe : Wire::Network;
         for (int row = 0; const Part& camera : cameras()) {
             place({0, row}, {camera.picture, m_words("device.cameras")}, {1, row}, toCameras);
-            place({1, row}, {m_line.entry.picture(), m_words("device.building", row + 1)}, hub);
+            place({1, row}, {m_facts.entry.picture(), m_words("device.building", row + 1)}, hub);
             ++row;
         }
         place(hub, drawn("router"), hub);
@@ -89,14 +89,14 @@ private:
 
     void placeCameras(QPoint wiredTo)
     {
-        placeColumn(0, cameras(), wiredTo, m_line.takesCoax() ? Wire::Coax : Wire::Poe);
+        placeColumn(0, cameras(), wiredTo, m_facts.takesCoax() ? Wire::Coax : Wire::Poe);
     }
 
     void placeMonitorAndStorage(QPoint recorderCell)
     {
         place({recorderCell.x(), 0}, drawn("monitor"), recorderCell, Wire::Direct);
-        const QString storage = m_line.has(Feature::Raid) ? "raid" : m_line.bays > 1 ? "drives" : "drive";
-        place({recorderCell.x(), 2}, {"devices/storage", m_words("device." + storage, m_line.bays)},
+        const QString storage = m_facts.has(Feature::Raid) ? "raid" : m_facts.bays > 1 ? "drives" : "drive";
+        place({recorderCell.x(), 2}, {"devices/storage", m_words("device." + storage, m_facts.bays)},
               recorderCell, Wire::Direct);
     }
 
@@ -121,16 +121,16 @@ private:
 
     std::vector<Part> cameras() const
     {
-        if (m_line.takesCoax())
+        if (m_facts.takesCoax())
             return {product("cam22", "analogDome"), product("cam33", "analogBullet"),
                     product("cam23", "analogBall")};
         // The Vigilon appliances take few of the Torvex cameras.
-        const bool vigilon = m_line.entry.family == Family::Vigilon;
+        const bool vigilon = m_facts.entry.family == Family::Vigilon;
         return {product(vigilon ? "cam3" : "cam4", "dome"), product(vigilon ? "cam2" : "cam9", "bullet"),
-                m_line.has(Feature::Dewarping) ? product("cam14", "fisheye") : product("cam19", "ptz")};
+                m_facts.has(Feature::Dewarping) ? product("cam14", "fisheye") : product("cam19", "ptz")};
     }
 
-    Part recorder() const { return product(m_line.entry.key, m_line.isSoftware() ? "server" : "recorder"); }
+    Part recorder() const { return product(m_facts.entry.key, m_facts.isSoftware() ? "server" : "recorder"); }
 
     Part product(const QString& key, const QString& label) const
     {
@@ -157,8 +157,8 @@ private:
         return used;
     }
 
-    RecorderLine m_line;
-    RecorderWords m_words;
+    RecorderFacts m_facts;
+    RecorderPhrasebook m_words;
     std::vector<VideoSystem::Device> m_devices;
 };
 
@@ -172,7 +172,7 @@ VideoSystem recorderSystem(const Content& content, const Entry& entry, Block blo
 QString systemTitle(const Content& content, Block block, SystemView view)
 {
     const QStringList keys{"oneBuilding", "severalBuildings", "cloud"};
-    return RecorderWords(content, block)("system." + keys.at(static_cast<int>(view) - 1));
+    return RecorderPhrasebook(content, block)("system." + keys.at(static_cast<int>(view) - 1));
 }
 
 } // namespace corvane

@@ -5,9 +5,9 @@
 namespace corvane {
 
 // The phrases of recorders.json, and those of the recorders that have English pages only.
-class RecorderWords {
+class RecorderPhrasebook {
 public:
-    RecorderWords(const Content& content, Block block);
+    RecorderPhrasebook(const Content& content, Block block);
 
     QString operator()(const QString& key) const;
     // Puts the value in, if the phrase has a place for one.

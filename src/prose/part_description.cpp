@@ -1,6 +1,6 @@
-#include "catalogue/camera_facts.h"
+#include "prose/part_description.h"
 
-#include "catalogue/camera_words.h"
+#include "prose/camera_phrasebook.h"
 
 #include <QJsonArray>
 
@@ -29,11 +29,11 @@ const Entry* entryOf(const Content& content, const QString& partNumber)
     return nullptr;
 }
 
-QString describe(const CameraWords& words, const Entry& entry, const CameraLine& line,
+QString describe(const CameraPhrasebook& words, const Entry& entry, const CameraFacts& facts,
                  const CameraModel& model)
 {
     const QString kind =
-        words((familyInfo(entry.family).analog ? "form.analog." : "form.network.") + line.form);
+        words((familyInfo(entry.family).analog ? "form.analog." : "form.network.") + facts.form);
     const QString resolution = words.megapixels(model.megapixels);
     const bool resolutionFirst = entry.family == Family::Lyra;
 
@@ -44,19 +44,19 @@ QString describe(const CameraWords& words, const Entry& entry, const CameraLine&
             items << item;
     };
     addIf(entry.has(Feature::Infrared), words("summary.dayNight"));
-    addIf(line.has("lowLight"), words("summary.lowLight"));
-    addIf(line.has("wdr"), "WDR");
-    items << words(line.lens == Lens::FourLenses ? "summary.fourSensors" : "summary.sensor")
+    addIf(facts.has("lowLight"), words("summary.lowLight"));
+    addIf(facts.has("wdr"), "WDR");
+    items << words(facts.lens == Lens::FourLenses ? "summary.fourSensors" : "summary.sensor")
                  .arg(words.inches(model.sensor));
     addIf(!resolutionFirst, resolution);
-    items << words("summary.lens", line.lens).arg(words.millimetres(model.focalMin, model.focalMax));
-    addIf(line.infraredLeds > 0,
-          words(line.infraredLeds == 1 ? "summary.led" : "summary.leds").arg(line.infraredLeds));
+    items << words("summary.lens", facts.lens).arg(words.millimetres(model.focalMin, model.focalMax));
+    addIf(facts.infraredLeds > 0,
+          words(facts.infraredLeds == 1 ? "summary.led" : "summary.leds").arg(facts.infraredLeds));
     addIf(entry.has(Feature::Microphone), words("summary.microphone"));
     addIf(entry.has(Feature::Pir), words("summary.pir"));
     addIf(entry.has(Feature::Temperature), words("summary.climate"));
     addIf(entry.has(Feature::H265), "H.265");
-    items << words("power." + line.power);
+    items << words("power." + facts.power);
     for (const QString& variant : model.variants)
         items << words("variant." + variant);
     const QString ratings = housingRatings(entry, ", ");
@@ -72,16 +72,16 @@ QString partDescription(const Content& content, const QString& partNumber, Block
     const Entry* entry = entryOf(content, partNumber);
     if (!entry)
         return {};
-    const CameraLine line = cameraLine(content, *entry);
+    const CameraFacts facts = cameraFacts(content, *entry);
     CameraModel model = *std::ranges::find_if(
-        line.models, [&](const CameraModel& candidate) { return answersTo(candidate.number, partNumber); });
+        facts.models, [&](const CameraModel& candidate) { return answersTo(candidate.number, partNumber); });
     // A stem leaves the last variant open.
     if (model.number != partNumber && !model.variants.isEmpty())
         model.variants.removeLast();
 
     const bool borrowsEnglish =
         content.value("camera_facts.describedInEnglish")[languageCode(block)].toArray().contains(partNumber);
-    QString text = describe({content, borrowsEnglish ? Block::English : block}, *entry, line, model);
+    QString text = describe({content, borrowsEnglish ? Block::English : block}, *entry, facts, model);
     if (model.notInUs && block == Block::English)
         text += ' ' + content.text("camera_facts.englishSuffixes.notInUs");
     if (model.usAndCanadaOnly && borrowsEnglish)

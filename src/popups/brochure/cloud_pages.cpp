@@ -1,4 +1,4 @@
-#include "popups/demos/cloud_pages.h"
+#include "popups/brochure/cloud_pages.h"
 
 #include "look/grid.h"
 #include "popups/demos/artwork.h"

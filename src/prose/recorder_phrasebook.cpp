@@ -1,21 +1,21 @@
-#include "catalogue/recorder_words.h"
+#include "prose/recorder_phrasebook.h"
 
 namespace corvane {
 
-RecorderWords::RecorderWords(const Content& content, Block block)
+RecorderPhrasebook::RecorderPhrasebook(const Content& content, Block block)
     : m_content(content)
     , m_block(block)
 {
 }
 
-QString RecorderWords::operator()(const QString& key) const
+QString RecorderPhrasebook::operator()(const QString& key) const
 {
     const QString englishOnly = "english_recorders." + key;
     const bool untranslated = m_block == Block::English && m_content.has(m_block, englishOnly);
     return m_content.text(m_block, untranslated ? englishOnly : "recorders." + key);
 }
 
-QString RecorderWords::operator()(const QString& key, const QString& value) const
+QString RecorderPhrasebook::operator()(const QString& key, const QString& value) const
 {
     return (*this)(key).replace("%1", value);
 }

@@ -1,6 +1,8 @@
 #include "catalogue/camera_facts.h"
-#include "catalogue/camera_line.h"
 #include "catalogue/sku_table.h"
+#include "prose/camera_feature_list.h"
+#include "prose/camera_tables.h"
+#include "prose/part_description.h"
 
 #include "testing.h"
 
@@ -29,7 +31,7 @@ QString plain(QString text)
     return text.replace(QChar::Nbsp, ' ');
 }
 
-class CameraFacts : public testing::Test {
+class CameraProse : public testing::Test {
 protected:
     QString description(const QString& number, Block block) const
     {
@@ -62,7 +64,7 @@ protected:
             said << line.title << line.text;
         for (const QStringList& row : cameraComparison(content, camera, block).rows)
             said << row;
-        for (const CameraModel& model : cameraLine(content, camera).models)
+        for (const CameraModel& model : cameraFacts(content, camera).models)
             said << description(model.number, block);
         return plain(said.join('\n'));
     }
@@ -70,7 +72,7 @@ protected:
     Content content;
 };
 
-TEST_F(CameraFacts, KeyFiguresAndOrderingRowsAreWrittenAsTheLanguageDoes)
+TEST_F(CameraProse, KeyFiguresAndOrderingRowsAreWrittenAsTheLanguageDoes)
 {
     EXPECT_EQ(keyFigures("cam2", Block::English),
               "Resolution: 2–8 MP; Lens: 2.7–60 mm; Housing: IP66/67 · IK10; Compression: H.265");
@@ -85,7 +87,7 @@ TEST_F(CameraFacts, KeyFiguresAndOrderingRowsAreWrittenAsTheLanguageDoes)
                             "K2A5BU5(V) | 4 MP | 2,7–13,5 mm | Motorzoom"));
 }
 
-TEST_F(CameraFacts, PartDescriptionsKeepTheirFormAndItsExceptions)
+TEST_F(CameraProse, PartDescriptionsKeepTheirFormAndItsExceptions)
 {
     const struct {
         const char* number;
@@ -119,7 +121,7 @@ TEST_F(CameraFacts, PartDescriptionsKeepTheirFormAndItsExceptions)
         EXPECT_EQ(description(each.number, each.block), each.text);
 }
 
-TEST_F(CameraFacts, NoTwoCardsReadTheSameAndNoneRunsLong)
+TEST_F(CameraProse, NoTwoCardsReadTheSameAndNoneRunsLong)
 {
     for (const Block block : allBlocks) {
         std::set<QString> seen;
@@ -131,7 +133,7 @@ TEST_F(CameraFacts, NoTwoCardsReadTheSameAndNoneRunsLong)
     }
 }
 
-TEST_F(CameraFacts, EveryLanguageIsCompleteAndFitsThePage)
+TEST_F(CameraProse, EveryLanguageIsCompleteAndFitsThePage)
 {
     for (const Block block : allBlocks) {
         for (const Entry& camera : entries()) {
@@ -160,7 +162,7 @@ TEST_F(CameraFacts, EveryLanguageIsCompleteAndFitsThePage)
     EXPECT_THAT(content.takeMissing(), IsEmpty());
 }
 
-TEST_F(CameraFacts, NoPageClaimsWhatTheDataDoesNotSay)
+TEST_F(CameraProse, NoPageClaimsWhatTheDataDoesNotSay)
 {
     const std::map<Feature, const char*> claims{
         {Ik10, "IK10|vandal"},
@@ -190,20 +192,20 @@ TEST_F(CameraFacts, NoPageClaimsWhatTheDataDoesNotSay)
     }
 }
 
-TEST_F(CameraFacts, AssumedFiguresAgreeWithTheMakersData)
+TEST_F(CameraProse, AssumedFiguresAgreeWithTheMakersData)
 {
     for (const Entry& camera : liveCameras()) {
         SCOPED_TRACE(camera.key);
-        const CameraLine line = cameraLine(content, camera);
-        EXPECT_EQ(std::ranges::min(line.models, {}, &CameraModel::focalMin).focalMin, camera.focalMin);
-        EXPECT_EQ(std::ranges::max(line.models, {}, &CameraModel::focalMax).focalMax, camera.focalMax);
+        const CameraFacts facts = cameraFacts(content, camera);
+        EXPECT_EQ(std::ranges::min(facts.models, {}, &CameraModel::focalMin).focalMin, camera.focalMin);
+        EXPECT_EQ(std::ranges::max(facts.models, {}, &CameraModel::focalMax).focalMax, camera.focalMax);
 
-        EXPECT_EQ(line.infraredLeds > 0, camera.has(Infrared));
+        EXPECT_EQ(facts.infraredLeds > 0, camera.has(Infrared));
 
-        const int highest = line.models.back().megapixels;
+        const int highest = facts.models.back().megapixels;
         EXPECT_EQ(highest >= 4, camera.has(Megapixels4Or5));
         // Four imagers add up to 8 MP without giving a 4K picture.
-        EXPECT_EQ(highest >= 8 && line.lens != Lens::FourLenses, camera.has(UltraHd));
+        EXPECT_EQ(highest >= 8 && facts.lens != Lens::FourLenses, camera.has(UltraHd));
 
         const QString ordering = orderingRows(camera.key, Block::English).join('\n');
         for (const QString& number : camera.references.split(QRegularExpression(" +[•-] +")))
@@ -211,7 +213,7 @@ TEST_F(CameraFacts, AssumedFiguresAgreeWithTheMakersData)
     }
 }
 
-TEST_F(CameraFacts, AssumedResolutionsAgreeWithTheCompatibilityRemarks)
+TEST_F(CameraProse, AssumedResolutionsAgreeWithTheCompatibilityRemarks)
 {
     constexpr std::size_t hybrids = 4;
     for (const SkuRow& row : skuRows()) {
@@ -226,13 +228,13 @@ TEST_F(CameraFacts, AssumedResolutionsAgreeWithTheCompatibilityRemarks)
     }
 }
 
-TEST_F(CameraFacts, HighestResolutionsAreThoseThatHaveAScreenSizeDemonstration)
+TEST_F(CameraProse, HighestResolutionsAreThoseThatHaveAScreenSizeDemonstration)
 {
     std::set<int> network;
     std::set<int> analog;
     for (const Entry& camera : liveCameras())
         (familyInfo(camera.family).analog ? analog : network)
-            .insert(highestImagerMegapixels(content, camera));
+            .insert(cameraFacts(content, camera).highestImagerMegapixels());
     EXPECT_THAT(network, ElementsAre(2, 3, 4, 5, 8, 12));
     EXPECT_THAT(analog, ElementsAre(2, 4, 8));
 }

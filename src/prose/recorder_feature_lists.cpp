@@ -1,8 +1,8 @@
-#include "catalogue/recorder_features.h"
+#include "prose/recorder_feature_lists.h"
 
-#include "catalogue/recorder_line.h"
-#include "catalogue/recorder_words.h"
+#include "catalogue/recorder_facts.h"
 #include "catalogue/sku_table.h"
+#include "prose/recorder_phrasebook.h"
 
 #include <QVariant>
 
@@ -23,10 +23,10 @@ struct Claim {
 };
 
 // Counts the part numbers of one camera family that the SKU list gives as compatible.
-Claim compatibleCameras(const RecorderLine& line, Family family, const QString& icon)
+Claim compatibleCameras(const RecorderFacts& facts, Family family, const QString& icon)
 {
     const auto column =
-        std::ranges::find(compatibilityColumns, line.compatibilityColumn(), &CompatibilityColumn::key)
+        std::ranges::find(compatibilityColumns, facts.compatibilityColumn(), &CompatibilityColumn::key)
         - compatibilityColumns.begin();
     QByteArray signs;
     for (const SkuRow& row : skuRows()) {
@@ -39,84 +39,84 @@ Claim compatibleCameras(const RecorderLine& line, Family family, const QString& 
 
 // Everything that the maker's data or the stated assumptions let us say of a recorder, and whether it is true
 // of this one.
-std::vector<Claim> claimsAbout(const Content& content, const RecorderLine& line)
+std::vector<Claim> claimsAbout(const Content& content, const RecorderFacts& facts)
 {
     using enum Feature;
-    const int channels = line.mostChannels();
-    const QString& partNumber = line.versions.front().partNumber;
+    const int channels = facts.mostChannels();
+    const QString& partNumber = facts.versions.front().partNumber;
     const bool isStem = partNumber.endsWith('.');
-    const Family family = line.entry.family;
+    const Family family = facts.entry.family;
     const bool vigilon = family == Family::Vigilon;
-    const bool hardware = !line.isSoftware();
+    const bool hardware = !facts.isSoftware();
     const auto [smallestDrive, largestDrive] =
-        std::ranges::minmax(line.versions, {}, &RecorderVersion::terabytes);
+        std::ranges::minmax(facts.versions, {}, &RecorderVersion::terabytes);
     return {
         {"channels", QString("features/rec_%1ch").arg(channels), true, {channels}},
-        {"ultraHd", "features/rec_4k", line.has(Records4k)},
-        {"fourMegapixels", "features/rec_4m", line.has(Records4Mp) && !line.has(Records4k)},
-        {"firstChannel", "icons/info", line.isHybrid()},
-        {"fullHd", "icons/video", !line.has(Records4Mp)},
-        {"megapixels", "icons/zoom", line.megapixels > 0, {line.megapixels}},
-        {"dewarping", "features/rec_360", line.has(Dewarping)},
+        {"ultraHd", "features/rec_4k", facts.has(Records4k)},
+        {"fourMegapixels", "features/rec_4m", facts.has(Records4Mp) && !facts.has(Records4k)},
+        {"firstChannel", "icons/info", facts.isHybrid()},
+        {"fullHd", "icons/video", !facts.has(Records4Mp)},
+        {"megapixels", "icons/zoom", facts.megapixels > 0, {facts.megapixels}},
+        {"dewarping", "features/rec_360", facts.has(Dewarping)},
         {"viewing", "icons/play"},
-        {"analogHd", "features/rec_ana", line.takesCoax()},
+        {"analogHd", "features/rec_ana", facts.takesCoax()},
 
-        {"drives", "icons/drive", line.bays > 1, {line.bays}},
-        {"drive", "icons/drive", hardware && line.bays <= 1},
-        {"raid", "features/rec_raid", line.has(Raid)},
+        {"drives", "icons/drive", facts.bays > 1, {facts.bays}},
+        {"drive", "icons/drive", hardware && facts.bays <= 1},
+        {"raid", "features/rec_raid", facts.has(Raid)},
         {"driveFitted",
          "icons/check",
          smallestDrive.terabytes > 0,
          {smallestDrive.terabytes, largestDrive.terabytes}},
         {"capacity",
          "icons/download",
-         line.bays > 0,
-         {line.mostTerabytes, content.value("recorder_facts.assumed.driveTerabytes").toInt()}},
+         facts.bays > 0,
+         {facts.mostTerabytes, content.value("recorder_facts.assumed.driveTerabytes").toInt()}},
         {"days",
          "icons/clock",
-         line.bays > 0,
-         {recordingDays(content, line.mostTerabytes, channels), channels,
-          content.value("recorder_facts.assumed.cameraMegabits").toInt(), line.mostTerabytes}},
+         facts.bays > 0,
+         {recordingDays(content, facts.mostTerabytes, channels), channels,
+          content.value("recorder_facts.assumed.cameraMegabits").toInt(), facts.mostTerabytes}},
         {"onSite", "icons/lock", hardware},
 
-        compatibleCameras(line, Family::Pvx, "marks/bnc"),
-        compatibleCameras(line, Family::Altavo, "icons/analytics"),
-        compatibleCameras(line, Family::TorvexIp, "icons/video"),
-        compatibleCameras(line, Family::Lyra, "icons/lens"),
+        compatibleCameras(facts, Family::Pvx, "marks/bnc"),
+        compatibleCameras(facts, Family::Altavo, "icons/analytics"),
+        compatibleCameras(facts, Family::TorvexIp, "icons/video"),
+        compatibleCameras(facts, Family::Lyra, "icons/lens"),
         {"skuList", "icons/list"},
         {"supported", "icons/list", vigilon},
         {"onvif", "icons/globe", family == Family::Nexalor},
 
-        {"poe", "features/rec_poe", line.has(PoePorts), {line.poePorts(channels)}},
-        {"coax", "marks/bnc", line.takesCoax()},
-        {"hybrid", "marks/rj45", line.isHybrid()},
+        {"poe", "features/rec_poe", facts.has(PoePorts), {facts.poePorts(channels)}},
+        {"coax", "marks/bnc", facts.takesCoax()},
+        {"hybrid", "marks/rj45", facts.isHybrid()},
         {"ipVideo", "marks/rj45", vigilon},
         {"monitor", "icons/screens", hardware && familyInfo(family).series == Series::Torvex},
-        {"network", "icons/network", hardware && line.networkPorts == 1},
-        {"twoNetworks", "icons/network", line.networkPorts == 2},
-        {"rack", "icons/drive", line.housing == "rack", {line.rackUnits}},
-        {"desktop", "icons/home", line.housing == "desktop" || line.housing == "tower"},
+        {"network", "icons/network", hardware && facts.networkPorts == 1},
+        {"twoNetworks", "icons/network", facts.networkPorts == 2},
+        {"rack", "icons/drive", facts.housing == "rack", {facts.rackUnits}},
+        {"desktop", "icons/home", facts.housing == "desktop" || facts.housing == "tower"},
         {"embedded", "icons/check", hardware},
 
         {"intrusion", "icons/shield", vigilon},
         {"loitering", "icons/clock", vigilon},
         {"plates", "icons/search", vigilon},
 
-        {"sizes", "icons/compare", line.fewestChannels() < channels, {line.fewestChannels(), channels}},
-        {"partNumbers", "icons/list", line.takesCoax(), {static_cast<int>(line.versions.size())}},
-        {"moreChannels", "icons/arrow_right", line.takesCoax() && channels < 16},
-        {"toHybrid", "features/rec_4m", line.takesCoax() && !line.isHybrid()},
-        {"toNvr", "features/rec_4k", line.takesCoax()},
+        {"sizes", "icons/compare", facts.fewestChannels() < channels, {facts.fewestChannels(), channels}},
+        {"partNumbers", "icons/list", facts.takesCoax(), {static_cast<int>(facts.versions.size())}},
+        {"moreChannels", "icons/arrow_right", facts.takesCoax() && channels < 16},
+        {"toHybrid", "features/rec_4m", facts.takesCoax() && !facts.isHybrid()},
+        {"toNvr", "features/rec_4k", facts.takesCoax()},
         {"toLargerNvr", "features/rec_64ch", family == Family::TorvexNvr && channels < 64},
         {"datasheet", "icons/document"},
 
         {"orderStem", "icons/document", isStem},
         {"orderChannels",
          "icons/list",
-         !isStem && line.versions.size() > 1 && !line.takesCoax(),
+         !isStem && facts.versions.size() > 1 && !facts.takesCoax(),
          {partNumber}},
-        {"matchIp", "icons/video", !vigilon && !line.takesCoax()},
-        {"matchAnalog", "icons/video", line.takesCoax()},
+        {"matchIp", "icons/video", !vigilon && !facts.takesCoax()},
+        {"matchAnalog", "icons/video", facts.takesCoax()},
         {"server", "icons/info", !hardware},
     };
 }
@@ -126,7 +126,7 @@ class FeaturePicker {
 public:
     FeaturePicker(const Content& content, const Entry& entry, Block block)
         : m_words(content, block)
-        , m_claims(claimsAbout(content, RecorderLine(content, entry)))
+        , m_claims(claimsAbout(content, RecorderFacts(content, entry)))
     {
     }
 
@@ -159,7 +159,7 @@ private:
         return text;
     }
 
-    RecorderWords m_words;
+    RecorderPhrasebook m_words;
     std::vector<Claim> m_claims;
 };
 

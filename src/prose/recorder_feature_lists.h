@@ -2,7 +2,7 @@
 
 #include "catalogue/content.h"
 #include "catalogue/entries.h"
-#include "catalogue/product_facts.h"
+#include "prose/page_text.h"
 
 namespace corvane {
 

@@ -1,14 +1,14 @@
 #include "catalogue/recorder_facts.h"
-#include "catalogue/recorder_features.h"
-#include "catalogue/recorder_line.h"
-#include "catalogue/recorder_systems.h"
 #include "catalogue/sku_table.h"
+#include "prose/recorder_diagrams.h"
+#include "prose/recorder_feature_lists.h"
+#include "prose/recorder_tables.h"
 #include "testing.h"
 
 namespace corvane {
 namespace {
 
-TEST(RecorderFacts, OrderingRowsAreReadFromTheMakersLine)
+TEST(RecorderProse, OrderingRowsAreReadFromTheMakersLine)
 {
     const Content content;
     const std::pair<QString, QStringList> cases[]{
@@ -29,7 +29,7 @@ TEST(RecorderFacts, OrderingRowsAreReadFromTheMakersLine)
     }
 }
 
-TEST(RecorderFacts, CompatibleCamerasAreCountedInTheRecordersOwnColumn)
+TEST(RecorderProse, CompatibleCamerasAreCountedInTheRecordersOwnColumn)
 {
     const Content content;
     // Over all families; a star for each family that the SKU list qualifies with a remark.
@@ -50,13 +50,13 @@ TEST(RecorderFacts, CompatibleCamerasAreCountedInTheRecordersOwnColumn)
     }
 }
 
-TEST(RecorderFacts, ADiagramShowsOnlyCamerasThatWorkWithTheRecorder)
+TEST(RecorderProse, ADiagramShowsOnlyCamerasThatWorkWithTheRecorder)
 {
     const Content content;
     for (const Entry& recorder : entries()) {
         if (recorder.kind() != Kind::Recorder)
             continue;
-        const std::string_view key = RecorderLine(content, recorder).compatibilityColumn();
+        const std::string_view key = RecorderFacts(content, recorder).compatibilityColumn();
         const auto column = std::ranges::find(compatibilityColumns, key, &CompatibilityColumn::key)
                             - compatibilityColumns.begin();
         for (const auto& device :
@@ -70,7 +70,7 @@ TEST(RecorderFacts, ADiagramShowsOnlyCamerasThatWorkWithTheRecorder)
     }
 }
 
-TEST(RecorderFacts, NoFeatureIsClaimedThatTheVectorDenies)
+TEST(RecorderProse, NoFeatureIsClaimedThatTheVectorDenies)
 {
     const Content content;
     const std::pair<Feature, QString> telltales[]{

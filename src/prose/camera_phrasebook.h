@@ -1,13 +1,13 @@
 #pragma once
 
-#include "catalogue/camera_line.h"
+#include "catalogue/camera_facts.h"
 
 namespace corvane {
 
 // The phrases of cameras.json, and figures as one language writes them.
-class CameraWords {
+class CameraPhrasebook {
 public:
-    CameraWords(const Content& content, Block block);
+    CameraPhrasebook(const Content& content, Block block);
 
     QString operator()(const QString& key) const;
     // The phrase that a group, such as "version", has for a kind of lens.

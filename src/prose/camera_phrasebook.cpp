@@ -1,42 +1,42 @@
-#include "catalogue/camera_words.h"
+#include "prose/camera_phrasebook.h"
 
 #include <array>
 
 namespace corvane {
 
-CameraWords::CameraWords(const Content& content, Block block)
+CameraPhrasebook::CameraPhrasebook(const Content& content, Block block)
     : m_content(content)
     , m_block(block)
 {
 }
 
-QString CameraWords::operator()(const QString& key) const
+QString CameraPhrasebook::operator()(const QString& key) const
 {
     return m_content.text(m_block, "cameras." + key);
 }
 
-QString CameraWords::operator()(const QString& group, Lens lens) const
+QString CameraPhrasebook::operator()(const QString& group, Lens lens) const
 {
     constexpr std::array keys{"fixed", "varifocal", "motorized", "interchangeable", "fisheye", "fourLenses"};
     return (*this)(group + '.' + keys[static_cast<std::size_t>(lens)]);
 }
 
-QString CameraWords::millimetres(double min, double max) const
+QString CameraPhrasebook::millimetres(double min, double max) const
 {
     return range(min, max, "mm");
 }
 
-QString CameraWords::megapixels(int min, int max) const
+QString CameraPhrasebook::megapixels(int min, int max) const
 {
     return range(min, max, "MP");
 }
 
-QString CameraWords::inches(const QString& figure) const
+QString CameraPhrasebook::inches(const QString& figure) const
 {
     return withDecimalMark(figure) + "”";
 }
 
-QString CameraWords::range(double min, double max, const QString& unit) const
+QString CameraPhrasebook::range(double min, double max, const QString& unit) const
 {
     QString figures = QString::number(min);
     if (max > min)
@@ -44,7 +44,7 @@ QString CameraWords::range(double min, double max, const QString& unit) const
     return withDecimalMark(figures) + QChar(QChar::Nbsp) + unit;
 }
 
-QString CameraWords::withDecimalMark(QString figures) const
+QString CameraPhrasebook::withDecimalMark(QString figures) const
 {
     return figures.replace('.', (*this)("decimalMark"));
 }
