@@ -1,5 +1,6 @@
 #include "testing.h"
 
+#include "catalogue/hosts.h"
 #include "drive/driver.h"
 
 #include <QJsonArray>
@@ -21,7 +22,7 @@ TEST(Driver, ReportsStateAndNodes)
         {"langue", 7},
         {"clip_lock", 0},
         {"flags", QJsonArray{"fct7"}},
-        {"opened", QJsonArray{"https://documents.corvane.example/tools/glossary.html"}}};
+        {"opened", QJsonArray{QString("https://%1/tools/glossary.html").arg(hosts::documentServer)}}};
     EXPECT_EQ(driver.run("state"), expected);
     EXPECT_EQ(driver.run("state")["opened"], QJsonArray());
 
