@@ -8,4 +8,6 @@ preset=${1:-release}
 scripts/install-packages.sh app tests
 cmake --preset "$preset" --log-level=WARNING
 cmake --build --preset "$preset"
-ctest --preset "$preset" --parallel "$(getconf _NPROCESSORS_ONLN)"
+# A gap in the tables would fail dozens of tests; these few say where it is.
+ctest --preset "$preset" --tests-regex '^(Content|Entries)\.'
+ctest --preset "$preset" --exclude-regex '^(Content|Entries)\.' --parallel "$(getconf _NPROCESSORS_ONLN)"

@@ -28,6 +28,9 @@ CameraModel readModel(const Content& content, const Entry& entry, Lens lens, con
     const int imagerMegapixels = lens == Lens::FourLenses ? megapixels / 4 : megapixels;
     const QJsonValue usual =
         content.value("camera_facts.assumed.resolutions." + QString::number(imagerMegapixels));
+    const auto isListed = [&](const QString& list) {
+        return content.value("camera_facts." + list).toArray().contains(number);
+    };
     return {
         .number = number,
         .megapixels = megapixels,
@@ -37,9 +40,9 @@ CameraModel readModel(const Content& content, const Entry& entry, Lens lens, con
         .focalMin = part["lens"][0].toDouble(entry.focalMin),
         .focalMax = part["lens"][1].toDouble(entry.focalMax),
         .variants = part["variant"].toVariant().toStringList(),
-        .notInUs =
-            entry.referencesUk.contains(number + ' ' + content.text("camera_facts.englishSuffixes.notInUs")),
-        .usAndCanadaOnly = content.value("camera_facts.usAndCanadaOnly").toArray().contains(number),
+        .withOptionV = isListed("withOptionV"),
+        .notInUs = isListed("notInUs"),
+        .usAndCanadaOnly = isListed("usAndCanadaOnly"),
     };
 }
 

@@ -22,6 +22,8 @@ struct CameraModel {
     double focalMax = 0;
     // Keys under "cameras.variant".
     QStringList variants;
+    // It can be ordered with a V after its number too.
+    bool withOptionV = false;
     bool notInUs = false;
     bool usAndCanadaOnly = false;
 };

@@ -1,15 +1,34 @@
 #include "catalogue/entries.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <map>
 
 namespace corvane {
+
+namespace {
+
+std::vector<Entry> withDefaults(std::vector<Entry> rows)
+{
+    std::map<Family, int> tiles;
+    for (Entry& row : rows) {
+        const int next = ++tiles[row.family];
+        if (row.button == 0)
+            row.button = next;
+        if (row.tile.isEmpty())
+            row.tile = "clp_" + row.key;
+    }
+    return rows;
+}
+
+} // namespace
 
 const std::vector<Entry>& entries()
 {
     using enum Feature;
+    // Mind that .lacks lists what a model does NOT have. Its pages claim every other feature of its family's
+    // icons.
     // clang-format off
-    static const std::vector<Entry> table{
+    static const std::vector<Entry> table = withDefaults({
         {.key = "cam1", .family = Family::Altavo, .button = 4, .tile = "clp_kdk",
          .lacks = {Ip68, Megapixels4Or5, UltraHd, Fisheye, H265, Microphone, Unnamed, ExplosionProof,
                    Panoramic},
@@ -243,7 +262,7 @@ const std::vector<Entry>& entries()
         {.key = "rec15", .family = Family::Vigilon, .button = 3, .tile = "clp_otxe",
          .lacks = {Channels64, Records4Mp, Records4k, PoePorts, Analog, Channels128},
          .badgeFrame = 8, .references = "VIGILON oTX-E (32ch - 1080p)"},
-    };
+    });
     // clang-format on
     return table;
 }

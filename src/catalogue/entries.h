@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <stdexcept>
+
 namespace corvane {
 
 // One model line of the catalogue, as the maker supplied it.
@@ -12,11 +14,12 @@ struct Entry {
     // "cam16" or "rec3".
     QString key;
     Family family;
-    // The tile's place in its family, from 1.
+    // The tile's place in its family, from 1, and its name. By default the next place, and "clp_<key>".
     int button = 0;
     QString tile;
-    // The feature vector: what the models lack, their frame of the ONVIF logos, their focal range in mm.
+    // Inverted, as the maker supplies it: a feature that is left out here is one that the pages claim.
     FeatureSet lacks;
+    // The frame of the ONVIF logos, and the focal range in mm.
     int badgeFrame = 0;
     double focalMin = 0;
     double focalMax = 0;
@@ -36,6 +39,14 @@ struct Entry {
     bool hasPagesIn(Block block) const { return family != Family::Vigilon || block == Block::English; }
     // Whether a page may claim the feature: the vector counts only where the family offers the icon.
     bool has(Feature feature) const;
+};
+
+// What a table throws when it is asked for an entry that it has no row for.
+struct MissingEntry : std::out_of_range {
+    MissingEntry(const Entry& entry, const QString& place)
+        : std::out_of_range((entry.key + " is missing from " + place).toStdString())
+    {
+    }
 };
 
 // Cameras, then recorders, by number.

@@ -6,67 +6,27 @@ namespace corvane {
 
 namespace {
 
-// What the maker's line has in brackets: "16/32/64 - 4k/12MP" or "32ch - 1080p".
-QString bracketed(const Entry& entry)
+// Where several versions share a part number or a number of channels, it is stated once.
+std::vector<RecorderVersion> versionsOf(const QJsonValue& stated, const QJsonValue& assumed,
+                                        const QJsonArray& notInUs)
 {
-    return entry.references.section('(', 1).section(')', 0, 0);
-}
-
-QStringList partNumbers(const Entry& entry)
-{
-    QStringList numbers = entry.references.section(':', -1).section('(', 0, 0).split(u'•');
-    for (QString& number : numbers)
-        number = number.trimmed();
-    return numbers;
-}
-
-// The maker's line is the more exact: the vector also counts sizes that a larger version covers.
-QList<int> channelCounts(const Entry& entry)
-{
-    QList<int> counts;
-    for (const QString& count :
-         bracketed(entry).section(' ', 0, 0).remove("ch").split('/', Qt::SkipEmptyParts))
-        counts << count.toInt();
-    if (!counts.isEmpty())
-        return counts;
-
-    using enum Feature;
-    for (int count = 4;
-         const Feature size : {Channels4, Channels8, Channels16, Channels32, Channels64, Channels128}) {
-        if (entry.has(size))
-            counts << count;
-        count *= 2;
-    }
-    return counts;
-}
-
-std::vector<RecorderVersion> versionsOf(const Entry& entry, const QJsonValue& assumed)
-{
-    const QStringList numbers = partNumbers(entry);
-    const QList<int> counts = channelCounts(entry);
-    const QStringList ukNotes = entry.referencesUk.split(u'•');
-
+    const QJsonArray numbers = stated["partNumbers"].toArray();
+    const QJsonArray channels = assumed["channels"].toArray(stated["channels"].toArray());
     std::vector<RecorderVersion> versions;
-    for (qsizetype index = 0; index < std::max(numbers.size(), counts.size()); ++index) {
-        versions.push_back({.partNumber = numbers.value(index, numbers.first()),
-                            .channels = assumed["channels"][index].toInt(counts.value(index, counts.first())),
+    for (qsizetype index = 0; index < std::max(numbers.size(), channels.size()); ++index) {
+        const QString number = numbers.at(index).toString(numbers.at(0).toString());
+        versions.push_back({.partNumber = number,
+                            .channels = channels.at(index).toInt(channels.at(0).toInt()),
                             .terabytes = assumed["terabytes"][index].toInt(),
-                            .soldInUs = !ukNotes.value(index).contains("(Not avail")});
+                            .soldInUs = !notInUs.contains(number)});
     }
     return versions;
 }
 
-int megapixelsOf(const Entry& entry)
+QString resolutionOf(const Content& content, const Entry& entry, int megapixels)
 {
-    return bracketed(entry).section("4k/", 1).remove("MP").toInt();
-}
-
-QString resolutionOf(const Content& content, const Entry& entry)
-{
-    if (entry.has(Feature::Records4k)) {
-        const int megapixels = megapixelsOf(entry);
+    if (entry.has(Feature::Records4k))
         return megapixels == 0 ? "4K" : QString("4K · %1 MP").arg(megapixels);
-    }
     return entry.has(Feature::Records4Mp) ? "4 MP" : content.text("recorder_facts.assumed.lowestResolution");
 }
 
@@ -74,11 +34,14 @@ QString resolutionOf(const Content& content, const Entry& entry)
 
 RecorderFacts::RecorderFacts(const Content& content, const Entry& entry)
     : entry(entry)
-    , resolution(resolutionOf(content, entry))
-    , megapixels(megapixelsOf(entry))
 {
+    const QJsonValue stated = content.value("recorder_facts.entries." + entry.key);
     const QJsonValue assumed = content.value("recorder_facts.assumed.entries." + entry.key);
-    versions = versionsOf(entry, assumed);
+    versions = versionsOf(stated, assumed, content.value("recorder_facts.notInUs").toArray());
+    if (versions.empty())
+        throw MissingEntry(entry, "content/common/recorder_facts.json");
+    megapixels = stated["megapixels"].toInt();
+    resolution = resolutionOf(content, entry, megapixels);
     housing = assumed["housing"].toString();
     rackUnits = assumed["rackUnits"].toInt();
     bays = assumed["bays"].toInt();

@@ -17,7 +17,7 @@ struct RecorderVersion {
     bool soldInUs = true;
 };
 
-// What is known of a recorder: read from its entry, and completed by the assumptions of recorder_facts.json.
+// What is known of a recorder: its entry, and what recorder_facts.json states and assumes.
 struct RecorderFacts {
     RecorderFacts(const Content& content, const Entry& entry);
 
@@ -37,7 +37,7 @@ struct RecorderFacts {
     std::vector<RecorderVersion> versions;
     // The highest that it records: "4K · 12 MP", "4 MP".
     QString resolution;
-    // The largest camera picture, where the maker's line states it.
+    // The largest camera picture, where the maker states it.
     int megapixels = 0;
     QString housing;
     int rackUnits = 0;

@@ -55,7 +55,7 @@ ProductPage::Outline CameraPage::outline(const Content& content, const Entry& en
     const CameraRecord& record = cameraRecord(entry);
     const ChildNames names = record.namesOn(block);
     const QString captions = block == Block::English ? "00" : record.translatedCaptions;
-    Outline outline{.className = record.classes[block],
+    Outline outline{.className = record.className(block),
                     .title = content.text(block, "cameras." + entry.key + ".name"),
                     .pictureName = names.picture};
     for (int tab = 1; tab <= record.tabCount; ++tab) {

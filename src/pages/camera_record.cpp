@@ -20,9 +20,14 @@ ChildNames keyedNames(int tabs, const QString& key)
     return {QString::number(tabs), "mc_" + key, "bt_qr_mc_" + key, "bt_qr_" + key + "_mount"};
 }
 
+QString CameraRecord::className(Block page) const
+{
+    return classes[page].isEmpty() ? entry + "_content_" + pageSuffix(page) : classes[page];
+}
+
 ChildNames CameraRecord::namesOn(Block page) const
 {
-    ChildNames own = names;
+    ChildNames own = names.picture.isEmpty() ? keyedNames(1, entry) : names;
     if (page != Block::English) {
         replaceIfGiven(own.tabs, translated.tabs);
         replaceIfGiven(own.picture, translated.picture);
@@ -67,7 +72,10 @@ const CameraRecord& cameraRecord(const Entry& entry)
         }
         return all;
     }();
-    return byEntry.at(entry.key);
+    const auto found = byEntry.find(entry.key);
+    if (found == byEntry.end())
+        throw MissingEntry(entry, "its family's table of records under src/pages/");
+    return found->second;
 }
 
 } // namespace corvane

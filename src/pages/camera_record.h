@@ -40,6 +40,7 @@ using Opacities = std::array<double, 5>;
 // All that sets the five pages of one camera apart from those of another.
 struct CameraRecord {
     QString entry;
+    // Where a row gives no classes or no names, they are made from the entry's key.
     PerBlock<QString> classes;
     ChildNames names;
     // The names that differ on the four translated pages, and those that differ on a single page.
@@ -71,6 +72,7 @@ struct CameraRecord {
     // The class of the pager, for a housing that has too many views for one sheet.
     QString drawingPager;
 
+    QString className(Block page) const;
     ChildNames namesOn(Block page) const;
     QStringList accessoriesOn(Block page) const;
     QString popupName(Demo demo) const;
@@ -85,7 +87,7 @@ CameraRecords pvxRecords();
 CameraRecords pvxBulletRecords();
 CameraRecords lyraRecords();
 
-// Throws std::out_of_range for an entry that has none.
+// Throws MissingEntry.
 const CameraRecord& cameraRecord(const Entry& entry);
 
 } // namespace corvane

@@ -28,13 +28,11 @@ QString zoomFactor(const CameraModel& model)
     return QString::number(qRound(model.focalMax / model.focalMin)) + "×";
 }
 
-// The part number as the tile shows it: some are ordered with an optional V.
-QString orderedAs(const Entry& entry, const CameraModel& model)
+QString orderedAs(const CameraModel& model)
 {
     if (model.number.isEmpty())
         return "–";
-    const QString withOption = model.number + "(V)";
-    return entry.references.contains(withOption) ? withOption : model.number;
+    return model.withOptionV ? model.number + "(V)" : model.number;
 }
 
 bool differsBySensorAlone(const CameraFacts& facts, const CameraModel& model)
@@ -113,7 +111,7 @@ TextTable cameraOrdering(const Content& content, const Entry& entry, Block block
     TextTable table{.headings = {words("label.partNumber"), words("label.resolution"), words("label.lens"),
                                  words("label.version")}};
     for (const CameraModel& model : facts.models) {
-        table.rows.push_back({orderedAs(entry, model), words.megapixels(model.megapixels),
+        table.rows.push_back({orderedAs(model), words.megapixels(model.megapixels),
                               entry.withdrawn ? "–" : words.millimetres(model.focalMin, model.focalMax),
                               entry.withdrawn ? words("value.withdrawn") : version(words, facts, model)});
         if (model.notInUs && block == Block::English)
@@ -128,7 +126,7 @@ TextTable cameraComparison(const Content& content, const Entry& entry, Block blo
     TextTable table{.headings = {words("label.partNumber"), words("label.resolution"), words("label.pixels"),
                                  words("label.sensor"), words("label.lens"), words("label.bestFor")}};
     for (const CameraModel& model : cameraFacts(content, entry).models) {
-        table.rows.push_back({orderedAs(entry, model), words.megapixels(model.megapixels), model.pixels,
+        table.rows.push_back({orderedAs(model), words.megapixels(model.megapixels), model.pixels,
                               words.inches(model.sensor), words.millimetres(model.focalMin, model.focalMax),
                               words("bestFor." + bestFor(model))});
     }

@@ -1,14 +1,17 @@
 #include "shell/frame_map.h"
 
+#include <limits>
+
 namespace corvane::frame_map {
 
 namespace {
 
-// The frames that a block gives to the entries of one kind.
-int countOf(Kind kind, Block block)
+// The frames that a block gives to the entries of one kind, up to this number.
+int countOf(Kind kind, Block block, int last = std::numeric_limits<int>::max())
 {
-    return static_cast<int>(std::ranges::count_if(
-        entries(), [=](const Entry& entry) { return entry.kind() == kind && entry.hasPagesIn(block); }));
+    return static_cast<int>(std::ranges::count_if(entries(), [=](const Entry& entry) {
+        return entry.kind() == kind && entry.hasPagesIn(block) && entry.number() <= last;
+    }));
 }
 
 struct BlockFrames {
@@ -45,7 +48,8 @@ int intro(Block block)
 
 int product(const Entry& entry, Block block)
 {
-    return (entry.kind() == Kind::Camera ? framesOf(block).intro : framesOf(block).gap) + entry.number();
+    const int before = entry.kind() == Kind::Camera ? framesOf(block).intro : framesOf(block).gap;
+    return before + countOf(entry.kind(), block, entry.number());
 }
 
 Frames products(Block block)

@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 namespace corvane {
 namespace {
@@ -43,6 +44,17 @@ TEST(Content, EveryFileIsWellFormed)
         EXPECT_TRUE(parse(files.next(), &error).isObject())
             << files.filePath() << " at byte " << error.offset << ": " << error.errorString();
     }
+}
+
+// "Seven camera lines" would turn false with the next product. A count belongs in a phrase with a %1.
+TEST(Content, NoProseCountsTheProducts)
+{
+    const QRegularExpression count("\\b(two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|\\w+teen) "
+                                   "(\\w+ ){0,2}(lines|models|editions|appliances)\\b",
+                                   QRegularExpression::CaseInsensitiveOption);
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        EXPECT_EQ(count.match(parse(files.next()).toJson()).captured(), "") << files.filePath();
 }
 
 TEST(Content, EveryLanguageHasEveryKey)

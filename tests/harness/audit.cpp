@@ -1,5 +1,6 @@
 #include "harness/audit.h"
 
+#include "look/grid.h"
 #include "look/theme.h"
 #include "scene/picture.h"
 #include "scene/text.h"
@@ -10,6 +11,12 @@ namespace corvane {
 namespace {
 
 constexpr double tolerance = 0.01;
+
+// Lines and backings may overhang on purpose. A clip with a box of its own is a card, and must not.
+bool isCard(const Node& node)
+{
+    return node.kind() == NodeKind::Clip && node.parent() && !node.rect().isEmpty();
+}
 
 QStringList faultsOf(const Node& node, PictureCache& pictures)
 {
@@ -27,9 +34,11 @@ QStringList faultsOf(const Node& node, PictureCache& pictures)
     const QRectF box = node.visibleBox();
     if (node.isTarget() && std::min(box.width(), box.height()) < theme::target - tolerance)
         faults << QString("target is only %1 x %2").arg(box.width()).arg(box.height());
-    if (!box.isEmpty()
-        && !QRectF({0, 0}, stageSize).contains(box.adjusted(tolerance, tolerance, -tolerance, -tolerance)))
+    const QRectF inner = inset(box, tolerance);
+    if (!box.isEmpty() && !QRectF({0, 0}, stageSize).contains(inner))
         faults << "off the stage";
+    else if (isCard(node) && !node.parent()->stageBox().contains(inner))
+        faults << "out of its parent's box";
     return faults;
 }
 

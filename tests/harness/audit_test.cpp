@@ -15,12 +15,14 @@ TEST_F(AppTest, TheAuditSeesEachKindOfFault)
     root.addNamed<Picture>("blank", QRectF(0, 0, 60, 20), "products/none");
     root.addNamed<Button>("tiny", QRectF(0, 0, 43, 60));
     root.addNamed<Shape>("astray", QRectF(1270, 0, 20, 20), theme::card);
+    root.addNamed<Clip>("grid", QRectF(0, 0, 60, 60)).add<Clip>(QRectF(0, 60, 60, 60));
     app.state().content.text(Block::French, "intro.nothing");
 
     EXPECT_THAT(app.audit(),
                 ElementsAre("long: text does not fit: far too many words", "odd: text lacks a glyph: 漢",
                             "blank: missing picture: products/none", "tiny: target is only 43 x 60",
-                            "astray: off the stage", "missing content: fr/intro.json: nothing"));
+                            "astray: off the stage", "grid: out of its parent's box",
+                            "missing content: fr/intro.json: nothing"));
 }
 
 } // namespace

@@ -199,7 +199,7 @@ TEST_F(CameraPageTest, APageDemonstratesJustWhatItsFactsClaim)
         if (camera.kind() != Kind::Camera)
             continue;
         app.root().gotoAndStop(frame_map::product(camera, Block::English));
-        const QString page = shown("mc_.*").at(0)->parent()->className();
+        const QString page = app.page().className();
         const CameraFacts facts = cameraFacts(app.state().content, camera);
         for (const auto& [trait, button] : buttonOfTrait)
             EXPECT_EQ(app.isShown(page + '/' + button), facts.has(trait)) << camera.key << ' ' << trait;

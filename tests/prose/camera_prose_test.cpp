@@ -4,12 +4,11 @@
 #include "prose/camera_tables.h"
 #include "prose/part_description.h"
 
-#include "testing.h"
+#include "claims.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 namespace corvane {
@@ -164,31 +163,33 @@ TEST_F(CameraProse, EveryLanguageIsCompleteAndFitsThePage)
 
 TEST_F(CameraProse, NoPageClaimsWhatTheDataDoesNotSay)
 {
-    const std::map<Feature, const char*> claims{
-        {Ik10, "IK10|vandal"},
-        {Ip66, "IP6[67]|weatherproof"},
-        {Ip68, "IP68"},
-        {UltraHd, "\\b4K\\b"},
-        {Fisheye, "360°"},
-        {MotorZoom, "motorized"},
-        {PanTiltZoom, "PTZ|tilt"},
-        {Infrared, "infrared|IR LED"},
-        {H265, "H\\.265"},
-        {SdCard, "micro SD|card storage"},
-        {TripleStream, "triple|three streams"},
-        {Microphone, "microphone|sound"},
-        {ExplosionProof, "ATEX|explosi"},
-        {Panoramic, "180°"},
-        {Pir, "\\bPIR\\b"},
-        {Temperature, "humidity"},
+    const Telltales telltales{
+        {"IK10", "IK10|vandal"},
+        {"IP66", "IP6[678]|weatherproof"},
+        {"IP68", "IP68"},
+        {"4K", "\\b4K\\b|3840|4000"},
+        {"360", "360°"},
+        {"zoom", "motorized"},
+        {"PTZ", "PTZ|tilt"},
+        {"IR", "infrared|IR LED"},
+        {"H.265", "H\\.265"},
+        {"SD", "micro ?SD|card storage"},
+        {"streams", "triple|three streams"},
+        {"mic", "microphone|sound"},
+        {"Ex", "ATEX|explosi"},
+        {"180", "180°"},
+        {"PIR", "\\bPIR\\b"},
+        {"climate", "humidity"},
     };
     for (const Entry& camera : liveCameras()) {
-        const QString said = everythingSaid(camera, Block::English);
-        for (const auto& [feature, pattern] : claims) {
-            const bool claimed =
-                said.contains(QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption));
-            EXPECT_TRUE(!claimed || camera.has(feature)) << camera.key << " claims " << pattern;
-        }
+        SCOPED_TRACE(camera.key + ": check its .lacks");
+        const auto isAllItHas = testing::UnorderedElementsAreArray(featuresListedFor(camera));
+        EXPECT_THAT(claimsIn(everythingSaid(camera, Block::English), telltales), isAllItHas);
+
+        QString featuresTab;
+        for (const FeatureLine& line : cameraFeatures(content, camera, Block::English))
+            featuresTab += plain(line.title + ' ' + line.text + '\n');
+        EXPECT_THAT(claimsIn(featuresTab, telltales), isAllItHas);
     }
 }
 

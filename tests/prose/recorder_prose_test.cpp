@@ -3,12 +3,13 @@
 #include "prose/recorder_diagrams.h"
 #include "prose/recorder_feature_lists.h"
 #include "prose/recorder_tables.h"
-#include "testing.h"
+
+#include "claims.h"
 
 namespace corvane {
 namespace {
 
-TEST(RecorderProse, OrderingRowsAreReadFromTheMakersLine)
+TEST(RecorderProse, OrderingHasARowForEachVersion)
 {
     const Content content;
     const std::pair<QString, QStringList> cases[]{
@@ -27,6 +28,24 @@ TEST(RecorderProse, OrderingRowsAreReadFromTheMakersLine)
             rows << row[0] + ' ' + row[1] + (row[2].contains("not available in the US") ? " (not US)" : "");
         EXPECT_EQ(rows, expected) << key;
     }
+}
+
+TEST(RecorderProse, TheTilesCaptionNamesEveryPartNumber)
+{
+    const Content content;
+    for (const Entry& recorder : entries()) {
+        if (recorder.kind() != Kind::Recorder)
+            continue;
+        for (const RecorderVersion& version : RecorderFacts(content, recorder).versions)
+            EXPECT_TRUE(recorder.references.contains(version.partNumber)) << version.partNumber;
+    }
+}
+
+TEST(RecorderProse, RecordingTimesFollowFromCapacityAndChannels)
+{
+    // Two drives of 10 TB hold 160 million megabits, and four cameras of 2 Mbit/s send 691,200 a day.
+    const TextTable table = recorderReferences(Content(), entry("rec6"), Block::English);
+    EXPECT_THAT(table.rows.back().mid(1), ElementsAre("231 days", "115 days", "57 days"));
 }
 
 TEST(RecorderProse, CompatibleCamerasAreCountedInTheRecordersOwnColumn)
@@ -73,11 +92,9 @@ TEST(RecorderProse, ADiagramShowsOnlyCamerasThatWorkWithTheRecorder)
 TEST(RecorderProse, NoFeatureIsClaimedThatTheVectorDenies)
 {
     const Content content;
-    const std::pair<Feature, QString> telltales[]{
-        {Feature::Records4k, "4K"},      {Feature::Records4Mp, "4 MP"}, {Feature::Dewarping, "dewarping"},
-        {Feature::Raid, "RAID"},         {Feature::PoePorts, "PoE"},    {Feature::Channels128, "128"},
-        {Feature::Channels64, "64 cam"},
-    };
+    const Telltales telltales{{"4MP", "4 MP|4K"}, {"4K", "4K"},   {"360", "dewarping"},
+                              {"RAID", "RAID"},   {"PoE", "PoE"}, {"64", "\\b(64|128) cam"},
+                              {"128", "128"}};
     for (const Entry& each : entries()) {
         if (each.kind() != Kind::Recorder)
             continue;
@@ -96,8 +113,8 @@ TEST(RecorderProse, NoFeatureIsClaimedThatTheVectorDenies)
         for (const KeyFigure& figure : figures)
             said += figure.label + ' ' + figure.value + '\n';
 
-        for (const auto& [feature, word] : telltales)
-            EXPECT_TRUE(each.has(feature) || !said.contains(word)) << each.key << " claims " << word;
+        EXPECT_THAT(claimsIn(said, telltales), testing::UnorderedElementsAreArray(featuresListedFor(each)))
+            << each.key << ": check its .lacks";
     }
 }
 

@@ -90,6 +90,24 @@ TEST_F(ClipTest, HandlersRunOnceEachInTheOrderOfTheirFirstRegistration)
     EXPECT_THAT(log, ElementsAre("b", "a"));
 }
 
+TEST_F(ClipTest, ATapIsAPressAndAReleaseOnOneAndTheSameButton)
+{
+    root.add<Button>(QRectF(0, 0, 50, 50)).on(Event::Tap, "left", logs("left"));
+    root.add<Button>(QRectF(50, 0, 50, 50)).on(Event::Tap, "right", logs("right"));
+    const auto slide = [this](QPointF from, QPointF to) {
+        stage.pointerMove(from);
+        stage.pointerPress();
+        stage.pointerMove(to);
+        stage.pointerRelease();
+    };
+    slide({40, 25}, {60, 25});
+    slide({40, 25}, {40, 60});
+    slide({60, 60}, {60, 25});
+    EXPECT_THAT(log, IsEmpty());
+    slide({10, 25}, {40, 25});
+    EXPECT_THAT(log, ElementsAre("left"));
+}
+
 TEST_F(ClipTest, AHandlerMayRemoveTheClipThatIsHoveredDraggedTickedAndListening)
 {
     stage.enterGestureMode();

@@ -1,5 +1,7 @@
 #include "testing.h"
 
+#include "catalogue/sku_table.h"
+
 #include <map>
 
 namespace corvane {
@@ -118,7 +120,7 @@ TEST_F(SkuListTest, EveryCardIsSoundInEveryLanguage)
          {Langue::UkEnglish, Langue::French, Langue::Italian, Langue::Spanish, Langue::Dutch}) {
         app.chooseLanguage(langue);
         open();
-        for (int index = 1; index <= 90; ++index) {
+        for (int index = 1; index <= std::ssize(skuRows()); ++index) {
             SCOPED_TRACE(index);
             slideTo(index);
             EXPECT_FALSE(app.text("txt_sld_descr").isEmpty());

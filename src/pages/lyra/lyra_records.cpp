@@ -66,7 +66,7 @@ CameraRecords lyraRecords()
 
     // What the whole series shares.
     for (CameraRecord& record : records) {
-        record.names = {"4", record.names.picture, "btds_k9u7_english", "btds_mount2b_english"};
+        record.names = {"4", record.namesOn(English).picture, "btds_k9u7_english", "btds_mount2b_english"};
         record.translatedCaptions = "00";
         record.sheet.name = "lyramounts";
         record.checksLanguage = true;

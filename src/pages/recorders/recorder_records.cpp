@@ -77,8 +77,9 @@ Family familyOf(const RecorderRecord& record)
 
 QString RecorderRecord::className(Block block) const
 {
-    return classPrefixes[block] + (classStem.isEmpty() ? key : classStem) + "_content_" + pageSuffix(block)
-           + '_' + QString::number(classNumbers[block]);
+    const QString name =
+        classPrefixes[block] + (classStem.isEmpty() ? key : classStem) + "_content_" + pageSuffix(block);
+    return classNumbers[block] == 0 ? name : name + '_' + QString::number(classNumbers[block]);
 }
 
 QString RecorderRecord::datasheetButtonName(Block block) const
@@ -90,8 +91,8 @@ QString RecorderRecord::datasheetButtonName(Block block) const
 
 double RecorderRecord::pictureOpacity(Block block, int tab) const
 {
-    return std::array{descriptionOpacity[block], featuresOpacity[block], 1.0, dimensionsOpacity, 0.0}.at(tab
-                                                                                                         - 1);
+    const std::array byTab{descriptionOpacity[block], featuresOpacity[block], 1.0, dimensionsOpacity, 0.0};
+    return byTab.at(tab - 1);
 }
 
 QUrl RecorderRecord::datasheetAddress(Langue edition) const
@@ -111,7 +112,10 @@ const std::optional<FeaturePager::Model>& RecorderRecord::pagerOn(Block block) c
 
 const RecorderRecord& recorderRecord(const Entry& entry)
 {
-    return *std::ranges::find(records(), entry.key, &RecorderRecord::entry);
+    const auto found = std::ranges::find(records(), entry.key, &RecorderRecord::entry);
+    if (found == records().end())
+        throw MissingEntry(entry, "src/pages/recorders/recorder_records.cpp");
+    return *found;
 }
 
 } // namespace corvane

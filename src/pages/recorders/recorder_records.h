@@ -22,13 +22,14 @@ inline constexpr double faint = 0.1;
 struct RecorderRecord {
     QString entry;
     // Names the picture, the datasheet button and the reference pop-up.
-    QString key;
-    // The class of a page is <stem>_content_<language>_<number>; the stem is the key unless one is given.
+    QString key = entry;
+    // The class of a page is <stem>_content_<language>_<number>. The stem is the key unless one is given,
+    // and the number may be left out.
     QString classStem;
     PerBlock<int> classNumbers;
     PerBlock<QString> classPrefixes;
     // Ends the names of the tab buttons and their handlers.
-    int tabNumber = 0;
+    int tabNumber = 1;
     // Ends the names of the tab captions, except on the English page, which always has "00".
     QString captionSuffix = "01";
 
@@ -54,6 +55,7 @@ struct RecorderRecord {
     const std::optional<FeaturePager::Model>& pagerOn(Block block) const;
 };
 
+// Throws MissingEntry.
 const RecorderRecord& recorderRecord(const Entry& entry);
 
 } // namespace corvane

@@ -28,15 +28,17 @@ void OnvifPanel::layOutNote()
         ButtonFace{.caption = "ONVIF", .trailingIcon = "icons/close", .look = ButtonLook::Chosen});
 
     // It stays open from page to page, so it stands where no page has anything to show.
-    auto& note = add<Clip>(places::onvifNote.translated(-x(), -y()));
-    note.add<Shape>(note.rect(), artwork::darkPatch);
+    const QRectF band(QPointF(), places::onvifNote.size());
+    auto& note = add<Clip>();
+    note.setPosition(places::onvifNote.topLeft() - QPointF(x(), y()));
+    note.add<Shape>(band, artwork::darkPatch);
     note.add<PathShape>(lineThrough({{48, 21}, {126, 21}}, artwork::cableLine), theme::red);
     note.add<Picture>(QRectF(8, 5, 42, 32), "products/cam2");
     note.add<Picture>(QRectF(124, 5, 36, 32), "devices/monitor");
     artwork::addTag(note, {58, 9}, "ONVIF", theme::red);
 
     const Topic words{m_state.content, m_state.block(), "popups.onvif"};
-    note.add<Text>(note.rect().adjusted(172, 0, -8, 0), words("text") + '\n' + words("note"),
+    note.add<Text>(band.adjusted(172, 0, -8, 0), words("text") + '\n' + words("note"),
                    theme::small.coloured(theme::white).middle());
 }
 
