@@ -21,13 +21,10 @@ struct FeatureLook {
 
     double indent() const { return patch + 10; }
     double titleHeight() const { return std::ceil(title.size * title.lineHeight); }
-    double wordsHeight(const FeatureLine& feature, double width) const
-    {
-        return titleHeight() + std::ceil(Text::measure(feature.text, text, width - indent()).height());
-    }
     double height(const FeatureLine& feature, double width) const
     {
-        return std::max(patch, wordsHeight(feature, width));
+        return std::max(patch, titleHeight()
+                                   + std::ceil(Text::measure(feature.text, text, width - indent()).height()));
     }
 };
 
@@ -61,9 +58,7 @@ void addFeature(Node& page, const QRectF& box, const FeatureLine& feature, const
     page.add<Picture>(inset(patch, std::round(look.patch * (plain ? 0.22 : 0.13))), feature.icon,
                       plain ? theme::ink : QColor());
 
-    // Short words stand halfway down their icon.
-    const double drop = std::floor(std::max(0.0, look.patch - look.wordsHeight(feature, box.width())) / 2);
-    const QRectF words = box.adjusted(look.indent(), drop, 0, 0);
+    const QRectF words = box.adjusted(look.indent(), 0, 0, 0);
     page.add<Text>(QRectF(words.topLeft(), QSizeF(words.width(), look.titleHeight())), feature.title,
                    look.title.shrinking());
     page.add<Text>(words.adjusted(0, look.titleHeight(), 0, 0), feature.text, look.text.shrinking());
