@@ -65,7 +65,7 @@ TEST_F(SelectionScreenTest, AJumpToAnIpFamilyBringsTheSeriesTabsBack)
     // A jump to the analog family leaves them as they are.
     app.tap("btn_skus_on");
     app.tick(9);
-    app.drag("sld_list/sliderKnob", 400);
+    app.drag("sld_list/sliderKnob", 30);
     app.tick();
     app.tap("bt_ok");
     EXPECT_EQ(app.text("txt_series_name"), "Torvex PVX");

@@ -104,7 +104,7 @@ TEST_F(RootTest, FrenchHomeKeepsFiltersAndGlowAndIsOneReturnAfterSeveralPages)
     for (const char* button : {"bt_ik10", "btn_4e", "btn_10e", "btn_1e", "btn_home_fr"})
         app.tap(button);
     app.settle();
-    EXPECT_EQ(app.root().currentFrame(), 67);
+    EXPECT_EQ(app.root().currentLabel(), "intro_fr");
     EXPECT_TRUE(app.isShown("bt_ik10_on"));
     EXPECT_LT(app.node("clp_k2i").opacity(), 0.5);
     EXPECT_THAT(glowing(), ElementsAre("clp_voni"));

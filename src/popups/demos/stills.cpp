@@ -144,13 +144,15 @@ void ndaa(Node& canvas, const Topic& words, const Entry& camera)
 {
     const auto count = static_cast<int>(std::ranges::count(entries(), camera.family, &Entry::family));
     const Grid cells{.area = artwork::canvas, .columns = count / 2 + 1, .rows = 2, .gap = theme::gap};
-    const QRectF lead = inset(cells.cell(0), 12, 10);
+    const QRectF lead = inset(cells.cell(0), 10, 8);
     canvas.add<Shape>(cells.cell(0), darkPatch);
-    canvas.add<Text>(QRectF(lead.topLeft(), QSizeF(lead.width(), 48)), "NDAA",
-                     theme::display.coloured(theme::white).shrinking());
-    canvas.add<Text>(
-        lead.adjusted(0, 48, 0, 0), words("series"),
-        theme::note.coloured(theme::mutedOnInk).aligned(Qt::AlignLeft | Qt::AlignBottom).shrinking());
+    canvas.add<Text>(QRectF(lead.topLeft(), QSizeF(lead.width(), 42)), "NDAA",
+                     theme::display.sized(34).coloured(theme::white).shrinking());
+    canvas.add<Text>(lead.adjusted(0, 42, 0, 0), words("series"),
+                     theme::note.leading(1.15)
+                         .coloured(theme::mutedOnInk)
+                         .aligned(Qt::AlignLeft | Qt::AlignBottom)
+                         .shrinking());
 
     int index = 1;
     for (const Entry& sibling : entries()) {
