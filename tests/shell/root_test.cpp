@@ -46,16 +46,19 @@ TEST_F(RootTest, EveryProductFrameIsReachedByItsTileInItsLanguage)
           Case{Langue::Italian, "_it", 191}, Case{Langue::Spanish, "_es", 253}}) {
         app.chooseLanguage(langue);
         ASSERT_EQ(app.root().currentFrame(), intro);
-        for (int offset = 1; offset <= (intro == 2 ? 64 : 61); ++offset) {
-            if (offset == 20 || offset == 49)
+        int frame = intro;
+        for (const Entry& each : entries()) {
+            if (each.family == Family::Vigilon && langue != Langue::UkEnglish)
                 continue;
-            const QString key =
-                offset < 49 ? QString("cam%1").arg(offset) : QString("rec%1").arg(offset - 49);
-            app.openPage(key);
-            EXPECT_EQ(app.root().currentFrame(), intro + offset);
-            EXPECT_EQ(app.root().currentLabel(), key + suffix);
+            // An empty frame stands between the cameras and the recorders.
+            frame += each.key == "rec1" ? 2 : 1;
+            if (each.withdrawn)
+                continue;
+            app.openPage(each.key);
+            EXPECT_EQ(app.root().currentFrame(), frame);
+            EXPECT_EQ(app.root().currentLabel(), each.key + suffix);
             EXPECT_EQ(glowing().size(), 1);
-            reached.insert(app.root().currentFrame());
+            reached.insert(frame);
         }
     }
     EXPECT_EQ(reached.size(), 298);

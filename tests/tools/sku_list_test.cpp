@@ -57,7 +57,8 @@ TEST_F(SkuListTest, EverySliderPositionLeadsToItsCardAndItsPage)
                                    21, 21, 23, 22, 21, 21, 22, 15, 15, 15, 1,  1,  19, 19, 29, 23, 30, 31, 8,
                                    16, 16, 26, 13, 12, 13, 8,  12, 37, 14, 14, 27, 28, 41, 38};
     open();
-    for (int index = 0; index <= 90; ++index) {
+    ASSERT_EQ(cameras.size(), 1 + skuRows().size());
+    for (int index = 0; index < std::ssize(cameras); ++index) {
         SCOPED_TRACE(index);
         slideTo(index);
         EXPECT_EQ(app.frame("clip_list_cam"), std::max(index, 1));
