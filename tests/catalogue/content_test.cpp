@@ -49,12 +49,43 @@ TEST(Content, EveryFileIsWellFormed)
 // "Seven camera lines" would turn false with the next product. A count belongs in a phrase with a %1.
 TEST(Content, NoProseCountsTheProducts)
 {
-    const QRegularExpression count("\\b(two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|\\w+teen) "
-                                   "(\\w+ ){0,2}(lines|models|editions|appliances)\\b",
-                                   QRegularExpression::CaseInsensitiveOption);
-    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext())
-        EXPECT_EQ(count.match(parse(files.next()).toJson()).captured(), "") << files.filePath();
+    // The folders, the words that count in their language, and the words for what is counted.
+    struct Language {
+        QStringList folders;
+        QString counts;
+        QString products;
+    };
+    const std::vector<Language> languages{
+        {{"en", "common"},
+         "two|three|four|five|six|seven|eight|nine|ten|eleven|twelve|\\w+teen",
+         "lines|models|editions|appliances|products"},
+        {{"fr"},
+         "deux|trois|quatre|cinq|six|sept|huit|neuf|dix|onze|douze|treize|quatorze|quinze|seize",
+         "lignes|gammes|modèles|éditions|appareils|produits"},
+        {{"it"},
+         "due|tre|quattro|cinque|sei|sette|otto|nove|dieci|undici|dodici|\\w+dici",
+         "linee|gamme|modelli|edizioni|apparecchi|prodotti"},
+        {{"es"},
+         "dos|tres|cuatro|cinco|seis|siete|ocho|nueve|diez|once|doce|trece|catorce|quince|dieci\\w+",
+         "líneas|gamas|modelos|ediciones|equipos|productos"},
+        {{"nl"},
+         "twee|drie|vier|vijf|zes|zeven|acht|negen|tien|elf|twaalf|\\w+tien",
+         "lijnen|series|modellen|edities|apparaten|producten"},
+    };
+    for (const Language& language : languages) {
+        const QRegularExpression count(
+            QString("\\b(%1) (\\w+ ){0,2}(%2)(?!\\w)").arg(language.counts, language.products),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        for (const QString& place : language.folders) {
+            QDirIterator files(folder + place, QDir::Files);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                EXPECT_EQ(count.match(QString::fromUtf8(file.readAll())).captured(), QString())
+                    << files.filePath();
+            }
+        }
+    }
 }
 
 TEST(Content, EveryLanguageHasEveryKey)

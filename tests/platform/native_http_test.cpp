@@ -113,19 +113,32 @@ TEST_F(NativeHttpTest, HangsUpOnSilence)
     expectFailure(server);
 }
 
-TEST_F(NativeHttpTest, QuitsAtOnceWithARequestUnderWayOrNotYetBegun)
+TEST_F(NativeHttpTest, QuitsAtOnceAndDeliversNothingAfterwards)
 {
-    server.answer = [](QTcpSocket&) {};
+    // The first request is never answered. The second is, and the fetcher goes while its body is on the way.
+    QElapsedTimer clock;
+    server.answer = [&](QTcpSocket& socket) {
+        if (server.requests.size() == 1)
+            return;
+        sending("200 OK", "Content-Length: 4\r\n\r\n<v/>")(socket);
+        socket.flush();
+        // Long enough for the fetcher's thread to read the answer and post the body to this one.
+        QThread::msleep(300);
+        clock.start();
+        http.reset();
+    };
     get(server.address());
     ASSERT_TRUE(waitUntil([this] { return !server.requests.isEmpty(); }));
+    get(server.address());
+    ASSERT_TRUE(waitUntil([this] { return !http; }));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_FALSE(waitUntil([this] { return !bodies.isEmpty(); }, 500ms));
 
-    QElapsedTimer clock;
-    clock.start();
+    clock.restart();
     http.emplace();
     get(server.address());
     http.reset();
     EXPECT_LT(clock.elapsed(), 2000);
-    EXPECT_THAT(bodies, IsEmpty());
 }
 
 } // namespace

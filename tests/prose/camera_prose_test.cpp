@@ -99,6 +99,9 @@ TEST_F(CameraProse, PartDescriptionsKeepTheirFormAndItsExceptions)
         {"VIP9EPE4", Block::English,
          "IP ball camera, day/night, WDR, 1/2.7” sensor, 2 MP, 2.8 mm fixed lens, 1 IR LED, H.265, "
          "PoE or 12 V DC, IP66/67"},
+        {"V4V2BA6", Block::English,
+         "IP micro dome, day/night, WDR, 1/2.7” sensor, 2 MP, 2.8 mm fixed lens, 2 IR LEDs, microphone, "
+         "H.265, PoE or 12 V DC, IP66/67, IK10"},
         {"KA00NC6V2", Block::English,
          "5 MP IP fisheye camera, day/night, WDR, 1/2.7” sensor, 1.16 mm fisheye lens, 4 IR LEDs, "
          "microphone, H.265, PoE or 12 V DC, IP66/67, IK10"},

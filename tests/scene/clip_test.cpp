@@ -108,6 +108,17 @@ TEST_F(ClipTest, ATapIsAPressAndAReleaseOnOneAndTheSameButton)
     EXPECT_THAT(log, ElementsAre("left"));
 }
 
+TEST_F(ClipTest, ATapReachesOnlyWhatAClippingParentShows)
+{
+    root.add<Button>(QRectF(0, 0, 200, 100)).on(Event::Tap, "beneath", logs("beneath"));
+    auto& window = root.add<Clip>(QRectF(0, 0, 100, 100));
+    window.setClipsChildren(true);
+    window.add<Button>(QRectF(0, 0, 200, 100)).on(Event::Tap, "inside", logs("inside"));
+    tapAt({50, 50});
+    tapAt({150, 50});
+    EXPECT_THAT(log, ElementsAre("inside", "beneath"));
+}
+
 TEST_F(ClipTest, AHandlerMayRemoveTheClipThatIsHoveredDraggedTickedAndListening)
 {
     stage.enterGestureMode();

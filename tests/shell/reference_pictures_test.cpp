@@ -1,29 +1,13 @@
 #include "testing.h"
 
 #include "drive/driver.h"
+#include "harness/pixels.h"
 
 #include <QDir>
 #include <QImage>
 
 namespace corvane {
 namespace {
-
-// Antialiasing may differ a little from one machine to the next. A changed word or mark differs by much more.
-int pixelsThatDiffer(const QImage& one, const QImage& other)
-{
-    constexpr int tolerance = 12;
-    int count = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            const QRgb a = one.pixel(x, y);
-            const QRgb b = other.pixel(x, y);
-            count += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                               std::abs(qBlue(a) - qBlue(b))})
-                     > tolerance;
-        }
-    }
-    return count;
-}
 
 TEST(ReferencePictures, TheScreensLookAsTheyDoInTheReadme)
 {
@@ -42,7 +26,7 @@ TEST(ReferencePictures, TheScreensLookAsTheyDoInTheReadme)
         ASSERT_EQ(driver.run("shot " + seen)["ok"], true);
         const QImage expected(project.filePath(reference));
         ASSERT_EQ(expected.size(), stageSize) << reference;
-        EXPECT_LE(pixelsThatDiffer(expected, QImage(seen)), 60)
+        EXPECT_LE(pixelsThatDiffer(expected, QImage(seen)), pixelsThatMayDiffer)
             << "Compare " << reference << " with " << QFileInfo(seen).absoluteFilePath()
             << ". If the change is meant, run docs/screenshots.sh.";
     }
