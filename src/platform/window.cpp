@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QTouchEvent>
 
 namespace corvane {
@@ -34,9 +35,62 @@ Window::~Window()
     m_surface.setObserver({});
 }
 
+void Window::open()
+{
+    resize(fittingSize());
+    m_opening = true;
+    show();
+}
+
+QSize Window::fittingSize() const
+{
+    const QSize room = screen()->availableGeometry().marginsRemoved(frameMargins()).size();
+    if (room.width() >= stageSize.width() && room.height() >= stageSize.height())
+        return stageSize;
+    return stageSize.scaled(room, Qt::KeepAspectRatio).expandedTo(minimumSize());
+}
+
+// The window manager tells the frame's size only once the window is shown.
+void Window::fitScreen()
+{
+    m_opening = false;
+    const QRect room = screen()->availableGeometry();
+    if (room.contains(frameGeometry()))
+        return;
+    const QSize size = fittingSize();
+    const QMargins frame = frameMargins();
+    QRect placed({}, size.grownBy(frame));
+    placed.moveCenter(room.center());
+    resize(size);
+    setFramePosition(placed.topLeft());
+}
+
+// Whatever the pointer held is let go, and not tapped.
+void Window::letGo()
+{
+    m_finger.reset();
+    m_surface.pointerCancel();
+}
+
 bool Window::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Expose: {
+        const bool handled = QRasterWindow::event(event);
+        if (!isExposed())
+            letGo();
+        else if (m_opening)
+            fitScreen();
+        catchUp();
+        return handled;
+    }
+    case QEvent::Hide:
+        letGo();
+        m_clock.stop();
+        return QRasterWindow::event(event);
+    case QEvent::FocusOut:
+        letGo();
+        return QRasterWindow::event(event);
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -49,8 +103,7 @@ bool Window::event(QEvent* event)
         event->accept();
         return true;
     case QEvent::TouchCancel:
-        m_finger.reset();
-        m_surface.pointerCancel();
+        letGo();
         return true;
     case QEvent::Leave:
         if (!m_finger)
@@ -108,7 +161,8 @@ void Window::catchUp()
 {
     if (const QRegion damage = m_surface.takeDamage(); !damage.isEmpty())
         update(viewport().toDevice(damage));
-    if (!m_surface.needsTicks())
+    // A window that nobody can see rests, and catches up when it is shown again.
+    if (!isVisible() || !isExposed() || !m_surface.needsTicks())
         m_clock.stop();
     else if (!m_clock.isActive())
         m_clock.start();
