@@ -1,82 +1,195 @@
 #include "platform/native_http.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <curl/curl.h>
+
+#include <algorithm>
+
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace corvane {
 
 namespace {
 
-bool hasSucceeded(const QNetworkReply& reply)
+struct Transfer {
+    CURL* easy = nullptr;
+    qsizetype largestBody = 0;
+    QByteArray body;
+    Http::Completion deliver;
+};
+
+size_t keepBody(const char* data, size_t size, size_t count, void* transfer)
 {
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return reply.error() == QNetworkReply::NoError && status / 100 == 2;
+    auto& into = *static_cast<Transfer*>(transfer);
+    const auto bytes = static_cast<qsizetype>(size * count);
+    if (into.body.size() + bytes > into.largestBody)
+        return CURL_WRITEFUNC_ERROR;
+    into.body.append(data, bytes);
+    return size * count;
+}
+
+bool hasSucceeded(Transfer& transfer, CURLcode result)
+{
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    return result == CURLE_OK && status / 100 == 2;
 }
 
 } // namespace
 
-class NativeHttp::Worker final : public QObject {
+// The transfers run on a thread of their own, which waits on their sockets and on new requests.
+class NativeHttp::Transfers {
 public:
-    void fetch(const QUrl& address, const HttpLimits& limits, const Completion& deliver)
+    Transfers(const HttpLimits& limits, const QByteArray& authorities)
+        : m_limits(limits)
+        , m_authorities(authorities)
     {
-        if (!m_network)
-            m_network = new QNetworkAccessManager(this);
-        QNetworkReply* reply = m_network->get(QNetworkRequest(address));
-        QTimer::singleShot(limits.timeout, reply, &QNetworkReply::abort);
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        m_multi = curl_multi_init();
+        m_thread = std::thread([this] { run(); });
+    }
 
-        // Counted as it is read: a compressed body is larger than its header says.
-        const auto body = std::make_shared<QByteArray>();
-        const qsizetype largest = limits.largestBody;
-        connect(reply, &QNetworkReply::readyRead, reply, [reply, body, largest] {
-            *body += reply->read(largest + 1 - body->size());
-            if (body->size() > largest)
-                QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
-        });
-        connect(reply, &QNetworkReply::finished, reply, [reply, body, largest, deliver] {
-            reply->deleteLater();
-            if (hasSucceeded(*reply) && body->size() <= largest)
-                deliver(*body);
-        });
+    ~Transfers()
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_quitting = true;
+        }
+        curl_multi_wakeup(m_multi);
+        m_thread.join();
+        curl_multi_cleanup(m_multi);
+        curl_global_cleanup();
+    }
+
+    Transfers(const Transfers&) = delete;
+    Transfers& operator=(const Transfers&) = delete;
+
+    void add(const QUrl& address, Completion deliver)
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_added.push_back({address.toEncoded(), std::move(deliver)});
+        }
+        curl_multi_wakeup(m_multi);
     }
 
 private:
-    QNetworkAccessManager* m_network = nullptr;
+    struct Added {
+        QByteArray address;
+        Completion deliver;
+    };
+
+    void run()
+    {
+        std::vector<std::unique_ptr<Transfer>> running;
+        for (;;) {
+            std::vector<Added> added;
+            {
+                const std::scoped_lock lock(m_mutex);
+                if (m_quitting)
+                    break;
+                added.swap(m_added);
+            }
+            for (Added& request : added)
+                running.push_back(start(request));
+
+            int active = 0;
+            curl_multi_perform(m_multi, &active);
+            int left = 0;
+            while (const CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+                if (message->msg != CURLMSG_DONE)
+                    continue;
+                const auto done = std::find_if(running.begin(), running.end(), [&](const auto& transfer) {
+                    return transfer->easy == message->easy_handle;
+                });
+                if (hasSucceeded(**done, message->data.result))
+                    (*done)->deliver((*done)->body);
+                finish(**done);
+                running.erase(done);
+            }
+            curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+        }
+        for (const auto& transfer : running)
+            finish(*transfer);
+    }
+
+    std::unique_ptr<Transfer> start(Added& request)
+    {
+        auto transfer = std::make_unique<Transfer>();
+        transfer->largestBody = m_limits.largestBody;
+        transfer->deliver = std::move(request.deliver);
+        CURL* easy = transfer->easy = curl_easy_init();
+        curl_easy_setopt(easy, CURLOPT_URL, request.address.constData());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        // An error status ends the exchange with its headers: its body is never read.
+        curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(m_limits.timeout.count()));
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_limits.largestBody));
+        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, keepBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        if (!m_authorities.isEmpty()) {
+            curl_blob authorities{const_cast<char*>(m_authorities.constData()),
+                                  static_cast<size_t>(m_authorities.size()), CURL_BLOB_COPY};
+            curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authorities);
+            curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+        }
+        curl_multi_add_handle(m_multi, easy);
+        return transfer;
+    }
+
+    void finish(Transfer& transfer)
+    {
+        curl_multi_remove_handle(m_multi, transfer.easy);
+        curl_easy_cleanup(transfer.easy);
+    }
+
+    const HttpLimits m_limits;
+    const QByteArray m_authorities;
+    CURLM* m_multi = nullptr;
+    std::mutex m_mutex;
+    std::vector<Added> m_added;
+    bool m_quitting = false;
+    std::thread m_thread;
 };
 
-NativeHttp::NativeHttp(const HttpLimits& limits)
+NativeHttp::NativeHttp(const HttpLimits& limits, QByteArray authorities)
     : m_limits(limits)
-    , m_worker(std::make_unique<Worker>())
+    , m_authorities(std::move(authorities))
 {
-    m_worker->moveToThread(&m_thread);
     m_start.setSingleShot(true);
-    m_start.callOnTimeout([this] { m_thread.start(); });
+    m_start.callOnTimeout([this] {
+        m_transfers = std::make_unique<Transfers>(m_limits, m_authorities);
+        for (Request& request : std::exchange(m_waiting, {}))
+            begin(std::move(request));
+    });
 }
 
-NativeHttp::~NativeHttp()
-{
-    // A thread frees the objects that await deletion as it ends.
-    if (m_thread.isRunning())
-        m_worker.release()->deleteLater();
-    m_thread.quit();
-    m_thread.wait();
-}
+NativeHttp::~NativeHttp() = default;
 
 void NativeHttp::get(const QUrl& address, Completion completion)
 {
-    if (!m_thread.isRunning() && !m_start.isActive())
+    if (m_transfers) {
+        begin({address, std::move(completion)});
+        return;
+    }
+    m_waiting.push_back({address, std::move(completion)});
+    if (!m_start.isActive())
         m_start.start(m_limits.startDelay);
+}
 
-    // The timer stands for the caller's thread: what is posted to it runs there, or goes with it.
-    const Completion deliver = [home = &m_start, completion = std::move(completion)](const QByteArray& body) {
-        QMetaObject::invokeMethod(
-            home, [completion, body] { completion(body); }, Qt::QueuedConnection);
-    };
-    QMetaObject::invokeMethod(
-        m_worker.get(),
-        [worker = m_worker.get(), address, limits = m_limits, deliver] {
-            worker->fetch(address, limits, deliver);
-        },
-        Qt::QueuedConnection);
+void NativeHttp::begin(Request request)
+{
+    m_transfers->add(request.address,
+                     [home = &m_start, completion = std::move(request.completion)](const QByteArray& body) {
+                         QMetaObject::invokeMethod(
+                             home, [completion, body] { completion(body); }, Qt::QueuedConnection);
+                     });
 }
 
 } // namespace corvane
