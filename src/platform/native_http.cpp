@@ -131,6 +131,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_limits.largestBody));
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // A lookup that never ends is left to its thread when the transfer goes, rather than waited for.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, keepBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
         if (!m_authorities.isEmpty()) {
