@@ -3,7 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -12,28 +12,36 @@ namespace corvane {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+constexpr int mostRedirects = 5;
+
+// One request, through the redirects that it meets: each of them is a transfer of its own.
 struct Transfer {
     CURL* easy = nullptr;
+    Clock::time_point deadline;
+    int redirects = 0;
     qsizetype largestBody = 0;
     QByteArray body;
     Http::Completion deliver;
 };
 
+long statusOf(CURL* easy)
+{
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    return status;
+}
+
+// Only the body of a success is read: any other ends the transfer with its first bytes.
 size_t keepBody(const char* data, size_t size, size_t count, void* transfer)
 {
     auto& into = *static_cast<Transfer*>(transfer);
     const auto bytes = static_cast<qsizetype>(size * count);
-    if (into.body.size() + bytes > into.largestBody)
+    if (statusOf(into.easy) / 100 != 2 || into.body.size() + bytes > into.largestBody)
         return CURL_WRITEFUNC_ERROR;
     into.body.append(data, bytes);
     return size * count;
-}
-
-bool hasSucceeded(Transfer& transfer, CURLcode result)
-{
-    long status = 0;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
-    return result == CURLE_OK && status / 100 == 2;
 }
 
 } // namespace
@@ -91,8 +99,14 @@ private:
                     break;
                 added.swap(m_added);
             }
-            for (Added& request : added)
-                running.push_back(start(request));
+            for (Added& request : added) {
+                auto transfer = std::make_unique<Transfer>();
+                transfer->deadline = Clock::now() + m_limits.timeout;
+                transfer->largestBody = m_limits.largestBody;
+                transfer->deliver = std::move(request.deliver);
+                start(*transfer, request.address.constData());
+                running.push_back(std::move(transfer));
+            }
 
             int active = 0;
             curl_multi_perform(m_multi, &active);
@@ -103,9 +117,20 @@ private:
                 const auto done = std::find_if(running.begin(), running.end(), [&](const auto& transfer) {
                     return transfer->easy == message->easy_handle;
                 });
-                if (hasSucceeded(**done, message->data.result))
-                    (*done)->deliver((*done)->body);
-                finish(**done);
+                Transfer& transfer = **done;
+                const CURLcode result = message->data.result;
+                const long status = statusOf(transfer.easy);
+                char* redirect = nullptr;
+                curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &redirect);
+                const QByteArray next(redirect);
+                finish(transfer);
+                if (result == CURLE_OK && status / 100 == 2) {
+                    transfer.deliver(transfer.body);
+                } else if ((result == CURLE_OK || result == CURLE_WRITE_ERROR) && status / 100 == 3
+                           && !next.isEmpty() && transfer.redirects++ < mostRedirects) {
+                    start(transfer, next.constData());
+                    continue;
+                }
                 running.erase(done);
             }
             curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
@@ -114,27 +139,22 @@ private:
             finish(*transfer);
     }
 
-    std::unique_ptr<Transfer> start(Added& request)
+    // Only HTTPS is spoken, so a redirect to anything else fails as it starts.
+    void start(Transfer& transfer, const char* address)
     {
-        auto transfer = std::make_unique<Transfer>();
-        transfer->largestBody = m_limits.largestBody;
-        transfer->deliver = std::move(request.deliver);
-        CURL* easy = transfer->easy = curl_easy_init();
-        curl_easy_setopt(easy, CURLOPT_URL, request.address.constData());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(transfer.deadline - Clock::now());
+        CURL* easy = transfer.easy = curl_easy_init();
+        curl_easy_setopt(easy, CURLOPT_URL, address);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-        // An error status ends the exchange with its headers: its body is never read.
-        curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(m_limits.timeout.count()));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(left.count())));
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_limits.largestBody));
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // A lookup that never ends is left to its thread when the transfer goes, rather than waited for.
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, keepBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
         if (!m_authorities.isEmpty()) {
             curl_blob authorities{const_cast<char*>(m_authorities.constData()),
                                   static_cast<size_t>(m_authorities.size()), CURL_BLOB_COPY};
@@ -142,7 +162,6 @@ private:
             curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
         }
         curl_multi_add_handle(m_multi, easy);
-        return transfer;
     }
 
     void finish(Transfer& transfer)

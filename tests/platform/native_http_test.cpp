@@ -21,15 +21,18 @@ bool waitUntil(const std::function<bool()>& holds, std::chrono::milliseconds pat
     return holds();
 }
 
-// A reply whose body never ends, within bounds of its own: it stops at 64 MB.
+// A reply whose body never ends, in chunks if the headers say so, within bounds of its own: it stops at 64
+// MB.
 auto streaming(const QByteArray& status, const QByteArray& headers)
 {
-    return [head = "HTTP/1.1 " + status + "\r\n" + headers + "\r\n"](QTcpSocket& socket) {
+    return [head = "HTTP/1.1 " + status + "\r\n" + headers + "\r\n",
+            piece = headers.contains("chunked") ? "10000\r\n" + QByteArray(65536, 'x') + "\r\n"
+                                                : QByteArray(65536, 'x')](QTcpSocket& socket) {
         socket.write(head);
-        const auto more = [&socket, sent = std::make_shared<qint64>(0)] {
-            if (socket.bytesToWrite() < 65536 && *sent < 64 << 20) {
-                socket.write(QByteArray(65536, 'x'));
-                *sent += 65536;
+        const auto more = [&socket, piece, sent = std::make_shared<qint64>(0)] {
+            if (socket.bytesToWrite() < piece.size() && *sent < 64 << 20) {
+                socket.write(piece);
+                *sent += piece.size();
             }
         };
         QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, more);
@@ -142,6 +145,8 @@ TEST_F(NativeHttpTest, HangsUpOnABodyWithoutEndWhateverTheStatus)
              {"407 Proxy Authentication Required", "Proxy-Authenticate: Basic realm=\"proxy\"\r\n"},
              {"302 Found", "Location: " + server.address().toEncoded() + "\r\n"},
              {"200 OK", "Transfer-Encoding: chunked\r\n"},
+             {"302 Found",
+              "Location: " + server.address().toEncoded() + "\r\nTransfer-Encoding: chunked\r\n"},
          }) {
         SCOPED_TRACE(status.toStdString());
         server.answer = streaming(status, headers);
