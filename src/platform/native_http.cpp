@@ -37,7 +37,7 @@ long statusOf(CURL* easy)
 size_t keepBody(const char* data, size_t size, size_t count, void* transfer)
 {
     auto& into = *static_cast<Transfer*>(transfer);
-    const auto bytes = static_cast<qsizetype>(size * count);
+    const auto bytes = static_cast<qsizetype>(size) * static_cast<qsizetype>(count);
     if (statusOf(into.easy) / 100 != 2 || into.body.size() + bytes > into.largestBody)
         return CURL_WRITEFUNC_ERROR;
     into.body.append(data, bytes);
