@@ -1,11 +1,14 @@
 #include "platform/native_http.h"
 
+#include <QLibrary>
+
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 namespace corvane {
@@ -16,8 +19,45 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int mostRedirects = 5;
 
+// The functions of libcurl, which is loaded with the first request: the launch waits neither for it nor for
+// the score of libraries that it needs.
+struct Curl {
+    bool load()
+    {
+        QLibrary library("curl", 4);
+        const auto bind = [&library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            return function != nullptr;
+        };
+        return library.load() && bind(global_init, "curl_global_init")
+               && bind(global_cleanup, "curl_global_cleanup") && bind(multi_init, "curl_multi_init")
+               && bind(multi_cleanup, "curl_multi_cleanup") && bind(multi_wakeup, "curl_multi_wakeup")
+               && bind(multi_perform, "curl_multi_perform") && bind(multi_info_read, "curl_multi_info_read")
+               && bind(multi_poll, "curl_multi_poll") && bind(multi_add_handle, "curl_multi_add_handle")
+               && bind(multi_remove_handle, "curl_multi_remove_handle") && bind(easy_init, "curl_easy_init")
+               && bind(easy_cleanup, "curl_easy_cleanup") && bind(easy_setopt, "curl_easy_setopt")
+               && bind(easy_getinfo, "curl_easy_getinfo");
+    }
+
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_global_cleanup) global_cleanup = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+};
+
 // One request, through the redirects that it meets: each of them is a transfer of its own.
 struct Transfer {
+    const Curl* curl = nullptr;
     CURL* easy = nullptr;
     Clock::time_point deadline;
     int redirects = 0;
@@ -26,10 +66,10 @@ struct Transfer {
     Http::Completion deliver;
 };
 
-long statusOf(CURL* easy)
+long statusOf(const Transfer& transfer)
 {
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    transfer.curl->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     return status;
 }
 
@@ -38,7 +78,7 @@ size_t keepBody(const char* data, size_t size, size_t count, void* transfer)
 {
     auto& into = *static_cast<Transfer*>(transfer);
     const auto bytes = static_cast<qsizetype>(size) * static_cast<qsizetype>(count);
-    if (statusOf(into.easy) / 100 != 2 || into.body.size() + bytes > into.largestBody)
+    if (statusOf(into) / 100 != 2 || into.body.size() + bytes > into.largestBody)
         return CURL_WRITEFUNC_ERROR;
     into.body.append(data, bytes);
     return size * count;
@@ -46,28 +86,33 @@ size_t keepBody(const char* data, size_t size, size_t count, void* transfer)
 
 } // namespace
 
-// The transfers run on a thread of their own, which waits on their sockets and on new requests.
+// The transfers run on a thread of their own, which waits on their sockets and on new requests. Without
+// libcurl there is no thread, and every request fails.
 class NativeHttp::Transfers {
 public:
     Transfers(const HttpLimits& limits, const QByteArray& authorities)
         : m_limits(limits)
         , m_authorities(authorities)
     {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        m_multi = curl_multi_init();
+        if (!m_curl.load())
+            return;
+        m_curl.global_init(CURL_GLOBAL_DEFAULT);
+        m_multi = m_curl.multi_init();
         m_thread = std::thread([this] { run(); });
     }
 
     ~Transfers()
     {
+        if (!m_multi)
+            return;
         {
             const std::scoped_lock lock(m_mutex);
             m_quitting = true;
         }
-        curl_multi_wakeup(m_multi);
+        m_curl.multi_wakeup(m_multi);
         m_thread.join();
-        curl_multi_cleanup(m_multi);
-        curl_global_cleanup();
+        m_curl.multi_cleanup(m_multi);
+        m_curl.global_cleanup();
     }
 
     Transfers(const Transfers&) = delete;
@@ -75,11 +120,13 @@ public:
 
     void add(const QUrl& address, Completion deliver)
     {
+        if (!m_multi)
+            return;
         {
             const std::scoped_lock lock(m_mutex);
             m_added.push_back({address.toEncoded(), std::move(deliver)});
         }
-        curl_multi_wakeup(m_multi);
+        m_curl.multi_wakeup(m_multi);
     }
 
 private:
@@ -101,6 +148,7 @@ private:
             }
             for (Added& request : added) {
                 auto transfer = std::make_unique<Transfer>();
+                transfer->curl = &m_curl;
                 transfer->deadline = Clock::now() + m_limits.timeout;
                 transfer->largestBody = m_limits.largestBody;
                 transfer->deliver = std::move(request.deliver);
@@ -109,9 +157,9 @@ private:
             }
 
             int active = 0;
-            curl_multi_perform(m_multi, &active);
+            m_curl.multi_perform(m_multi, &active);
             int left = 0;
-            while (const CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+            while (const CURLMsg* message = m_curl.multi_info_read(m_multi, &left)) {
                 if (message->msg != CURLMSG_DONE)
                     continue;
                 const auto done = std::find_if(running.begin(), running.end(), [&](const auto& transfer) {
@@ -119,9 +167,9 @@ private:
                 });
                 Transfer& transfer = **done;
                 const CURLcode result = message->data.result;
-                const long status = statusOf(transfer.easy);
+                const long status = statusOf(transfer);
                 char* redirect = nullptr;
-                curl_easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &redirect);
+                m_curl.easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &redirect);
                 const QByteArray next(redirect);
                 finish(transfer);
                 if (result == CURLE_OK && status / 100 == 2) {
@@ -133,7 +181,7 @@ private:
                 }
                 running.erase(done);
             }
-            curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+            m_curl.multi_poll(m_multi, nullptr, 0, 1000, nullptr);
         }
         for (const auto& transfer : running)
             finish(*transfer);
@@ -144,34 +192,35 @@ private:
     {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(transfer.deadline - Clock::now());
-        CURL* easy = transfer.easy = curl_easy_init();
-        curl_easy_setopt(easy, CURLOPT_URL, address);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(left.count())));
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_limits.largestBody));
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        CURL* easy = transfer.easy = m_curl.easy_init();
+        m_curl.easy_setopt(easy, CURLOPT_URL, address);
+        m_curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+        m_curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(left.count())));
+        m_curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_limits.largestBody));
+        m_curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        m_curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // A lookup that never ends is left to its thread when the transfer goes, rather than waited for.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, keepBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        m_curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        m_curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, keepBody);
+        m_curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
         if (!m_authorities.isEmpty()) {
             curl_blob authorities{const_cast<char*>(m_authorities.constData()),
                                   static_cast<size_t>(m_authorities.size()), CURL_BLOB_COPY};
-            curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authorities);
-            curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+            m_curl.easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authorities);
+            m_curl.easy_setopt(easy, CURLOPT_CAPATH, nullptr);
         }
-        curl_multi_add_handle(m_multi, easy);
+        m_curl.multi_add_handle(m_multi, easy);
     }
 
     void finish(Transfer& transfer)
     {
-        curl_multi_remove_handle(m_multi, transfer.easy);
-        curl_easy_cleanup(transfer.easy);
+        m_curl.multi_remove_handle(m_multi, transfer.easy);
+        m_curl.easy_cleanup(transfer.easy);
     }
 
     const HttpLimits m_limits;
     const QByteArray m_authorities;
+    Curl m_curl;
     CURLM* m_multi = nullptr;
     std::mutex m_mutex;
     std::vector<Added> m_added;
