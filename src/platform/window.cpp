@@ -18,6 +18,8 @@ Window::Window(Surface& surface)
         m_surface.tick();
         catchUp();
     });
+    m_opening.setSingleShot(true);
+    m_opening.setInterval(1000);
     m_catchUp.setSingleShot(true);
     m_catchUp.callOnTimeout([this] { catchUp(); });
     m_surface.setObserver([this] {
@@ -37,28 +39,28 @@ Window::~Window()
 
 void Window::open()
 {
-    resize(fittingSize());
-    m_opening = true;
+    // The frame is not asked for yet: the window system would answer, and remember, that there is none.
+    resize(fittingSize({}));
+    m_opening.start();
     show();
 }
 
-QSize Window::fittingSize() const
+QSize Window::fittingSize(const QMargins& frame) const
 {
-    const QSize room = screen()->availableGeometry().marginsRemoved(frameMargins()).size();
+    const QSize room = screen()->availableGeometry().marginsRemoved(frame).size();
     if (room.width() >= stageSize.width() && room.height() >= stageSize.height())
         return stageSize;
     return stageSize.scaled(room, Qt::KeepAspectRatio).expandedTo(minimumSize());
 }
 
-// The window manager tells the frame's size only once the window is shown.
+// The window manager tells the frame's size only once the window is shown, and maybe a moment later.
 void Window::fitScreen()
 {
-    m_opening = false;
     const QRect room = screen()->availableGeometry();
     if (room.contains(frameGeometry()))
         return;
-    const QSize size = fittingSize();
     const QMargins frame = frameMargins();
+    const QSize size = fittingSize(frame);
     QRect placed({}, size.grownBy(frame));
     placed.moveCenter(room.center());
     resize(size);
@@ -79,11 +81,16 @@ bool Window::event(QEvent* event)
         const bool handled = QRasterWindow::event(event);
         if (!isExposed())
             letGo();
-        else if (m_opening)
+        else if (m_opening.isActive())
             fitScreen();
         catchUp();
         return handled;
     }
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (m_opening.isActive() && isExposed())
+            fitScreen();
+        return QRasterWindow::event(event);
     case QEvent::Hide:
         letGo();
         m_clock.stop();

@@ -26,7 +26,7 @@ protected:
 
 private:
     Viewport viewport() const { return Viewport(size(), devicePixelRatio()); }
-    QSize fittingSize() const;
+    QSize fittingSize(const QMargins& frame) const;
     void fitScreen();
     void letGo();
     void followMouse(const QMouseEvent& event);
@@ -36,8 +36,9 @@ private:
     Surface& m_surface;
     QTimer m_clock;
     QTimer m_catchUp;
+    // While it runs, the window keeps its frame inside the screen.
+    QTimer m_opening;
     std::optional<int> m_finger;
-    bool m_opening = false;
 };
 
 } // namespace corvane
