@@ -25,6 +25,9 @@ if ((EUID != 0)); then
     fi
     as_root=(sudo)
 fi
-echo "Installing ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+echo "Installing ${missing[*]}, and what they need. Reading the package lists first:"
+"${as_root[@]}" apt-get update -q | sed -u 's/^/  /'
+# A line for each package as it arrives and as it is set up.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}" |
+    sed -nu -E 's/^Get:[0-9]+ .* ([^ ]+) [^ ]+ [^ ]+ \[(.*)\]$/  fetched \1 (\2)/p; s/^Setting up ([^ ]+) .*/  set up \1/p'
+echo "Installed."

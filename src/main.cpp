@@ -30,7 +30,7 @@ int main(int /*argc*/, char** argv)
 #ifdef Q_OS_ANDROID
     window.showFullScreen();
 #else
-    window.show();
+    window.open();
 #endif
     return QGuiApplication::exec();
 }

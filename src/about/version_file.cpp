@@ -8,18 +8,19 @@ namespace corvane {
 
 namespace {
 
-// A few nested entities can keep the reader busy for hours, and the file has no use for any.
-bool declaresEntities(QByteArray body)
+// A few nested entities can keep the reader busy for hours, and a list of attribute defaults for seconds. The
+// file has no use for a document type, nor for anything that one declares.
+bool declaresType(QByteArray body)
 {
     // Without its zero bytes, markup in UTF-16 or UTF-32 reads as it does in UTF-8.
-    return body.replace('\0', "").contains("<!ENTITY");
+    return body.replace('\0', "").contains("<!DOCTYPE");
 }
 
 } // namespace
 
 VersionFile VersionFile::parse(const QByteArray& body)
 {
-    if (declaresEntities(body))
+    if (declaresType(body))
         return {};
 
     constexpr int childDepth = 2;

@@ -8,7 +8,7 @@ namespace corvane {
 // The document server's note of the newest release. The default one is empty: every element is missing.
 class VersionFile {
 public:
-    // A body that is not well-formed XML gives the empty file.
+    // A body that is not well-formed XML, or that declares a document type, gives the empty file.
     static VersionFile parse(const QByteArray& body);
 
     // The text of a child of the root element; empty if there is none.

@@ -1,82 +1,265 @@
 #include "platform/native_http.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QLibrary>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+#include <utility>
 
 namespace corvane {
 
 namespace {
 
-bool hasSucceeded(const QNetworkReply& reply)
+using Clock = std::chrono::steady_clock;
+
+constexpr int mostRedirects = 5;
+
+// The functions of libcurl, which is loaded with the first request: the launch waits neither for it nor for
+// the score of libraries that it needs.
+struct Curl {
+    bool load()
+    {
+        QLibrary library("curl", 4);
+        const auto bind = [&library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            return function != nullptr;
+        };
+        return library.load() && bind(global_init, "curl_global_init")
+               && bind(global_cleanup, "curl_global_cleanup") && bind(multi_init, "curl_multi_init")
+               && bind(multi_cleanup, "curl_multi_cleanup") && bind(multi_wakeup, "curl_multi_wakeup")
+               && bind(multi_perform, "curl_multi_perform") && bind(multi_info_read, "curl_multi_info_read")
+               && bind(multi_poll, "curl_multi_poll") && bind(multi_add_handle, "curl_multi_add_handle")
+               && bind(multi_remove_handle, "curl_multi_remove_handle") && bind(easy_init, "curl_easy_init")
+               && bind(easy_cleanup, "curl_easy_cleanup") && bind(easy_setopt, "curl_easy_setopt")
+               && bind(easy_getinfo, "curl_easy_getinfo");
+    }
+
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_global_cleanup) global_cleanup = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+};
+
+// One request, through the redirects that it meets: each of them is a transfer of its own.
+struct Transfer {
+    const Curl* curl = nullptr;
+    CURL* easy = nullptr;
+    Clock::time_point deadline;
+    int redirects = 0;
+    qsizetype largestBody = 0;
+    QByteArray body;
+    Http::Completion deliver;
+};
+
+long statusOf(const Transfer& transfer)
 {
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return reply.error() == QNetworkReply::NoError && status / 100 == 2;
+    long status = 0;
+    transfer.curl->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    return status;
+}
+
+// Only the body of a success is read: any other ends the transfer with its first bytes.
+size_t keepBody(const char* data, size_t size, size_t count, void* transfer)
+{
+    auto& into = *static_cast<Transfer*>(transfer);
+    const auto bytes = static_cast<qsizetype>(size) * static_cast<qsizetype>(count);
+    if (statusOf(into) / 100 != 2 || into.body.size() + bytes > into.largestBody)
+        return CURL_WRITEFUNC_ERROR;
+    into.body.append(data, bytes);
+    return size * count;
 }
 
 } // namespace
 
-class NativeHttp::Worker final : public QObject {
+// The transfers run on a thread of their own, which waits on their sockets and on new requests. Without
+// libcurl there is no thread, and every request fails.
+class NativeHttp::Transfers {
 public:
-    void fetch(const QUrl& address, const HttpLimits& limits, const Completion& deliver)
+    Transfers(const HttpLimits& limits, const QByteArray& authorities)
+        : m_limits(limits)
+        , m_authorities(authorities)
     {
-        if (!m_network)
-            m_network = new QNetworkAccessManager(this);
-        QNetworkReply* reply = m_network->get(QNetworkRequest(address));
-        QTimer::singleShot(limits.timeout, reply, &QNetworkReply::abort);
+        if (!m_curl.load())
+            return;
+        m_curl.global_init(CURL_GLOBAL_DEFAULT);
+        m_multi = m_curl.multi_init();
+        m_thread = std::thread([this] { run(); });
+    }
 
-        // Counted as it is read: a compressed body is larger than its header says.
-        const auto body = std::make_shared<QByteArray>();
-        const qsizetype largest = limits.largestBody;
-        connect(reply, &QNetworkReply::readyRead, reply, [reply, body, largest] {
-            *body += reply->read(largest + 1 - body->size());
-            if (body->size() > largest)
-                QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
-        });
-        connect(reply, &QNetworkReply::finished, reply, [reply, body, largest, deliver] {
-            reply->deleteLater();
-            if (hasSucceeded(*reply) && body->size() <= largest)
-                deliver(*body);
-        });
+    ~Transfers()
+    {
+        if (!m_multi)
+            return;
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_quitting = true;
+        }
+        m_curl.multi_wakeup(m_multi);
+        m_thread.join();
+        m_curl.multi_cleanup(m_multi);
+        m_curl.global_cleanup();
+    }
+
+    Transfers(const Transfers&) = delete;
+    Transfers& operator=(const Transfers&) = delete;
+
+    void add(const QUrl& address, Completion deliver)
+    {
+        if (!m_multi)
+            return;
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_added.push_back({address.toEncoded(), std::move(deliver)});
+        }
+        m_curl.multi_wakeup(m_multi);
     }
 
 private:
-    QNetworkAccessManager* m_network = nullptr;
+    struct Added {
+        QByteArray address;
+        Completion deliver;
+    };
+
+    void run()
+    {
+        std::vector<std::unique_ptr<Transfer>> running;
+        for (;;) {
+            std::vector<Added> added;
+            {
+                const std::scoped_lock lock(m_mutex);
+                if (m_quitting)
+                    break;
+                added.swap(m_added);
+            }
+            for (Added& request : added) {
+                auto transfer = std::make_unique<Transfer>();
+                transfer->curl = &m_curl;
+                transfer->deadline = Clock::now() + m_limits.timeout;
+                transfer->largestBody = m_limits.largestBody;
+                transfer->deliver = std::move(request.deliver);
+                start(*transfer, request.address.constData());
+                running.push_back(std::move(transfer));
+            }
+
+            int active = 0;
+            m_curl.multi_perform(m_multi, &active);
+            int left = 0;
+            while (const CURLMsg* message = m_curl.multi_info_read(m_multi, &left)) {
+                if (message->msg != CURLMSG_DONE)
+                    continue;
+                const auto done = std::find_if(running.begin(), running.end(), [&](const auto& transfer) {
+                    return transfer->easy == message->easy_handle;
+                });
+                Transfer& transfer = **done;
+                const CURLcode result = message->data.result;
+                const long status = statusOf(transfer);
+                char* redirect = nullptr;
+                m_curl.easy_getinfo(transfer.easy, CURLINFO_REDIRECT_URL, &redirect);
+                const QByteArray next(redirect);
+                finish(transfer);
+                if (result == CURLE_OK && status / 100 == 2) {
+                    transfer.deliver(transfer.body);
+                } else if ((result == CURLE_OK || result == CURLE_WRITE_ERROR) && status / 100 == 3
+                           && !next.isEmpty() && transfer.redirects++ < mostRedirects) {
+                    start(transfer, next.constData());
+                    continue;
+                }
+                running.erase(done);
+            }
+            m_curl.multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+        }
+        for (const auto& transfer : running)
+            finish(*transfer);
+    }
+
+    // Only HTTPS is spoken, so a redirect to anything else fails as it starts.
+    void start(Transfer& transfer, const char* address)
+    {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(transfer.deadline - Clock::now());
+        CURL* easy = transfer.easy = m_curl.easy_init();
+        m_curl.easy_setopt(easy, CURLOPT_URL, address);
+        m_curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+        m_curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(left.count())));
+        m_curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_limits.largestBody));
+        m_curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        m_curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // A lookup that never ends is left to its thread when the transfer goes, rather than waited for.
+        m_curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        m_curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, keepBody);
+        m_curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        if (!m_authorities.isEmpty()) {
+            curl_blob authorities{const_cast<char*>(m_authorities.constData()),
+                                  static_cast<size_t>(m_authorities.size()), CURL_BLOB_COPY};
+            m_curl.easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authorities);
+            m_curl.easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+        }
+        m_curl.multi_add_handle(m_multi, easy);
+    }
+
+    void finish(Transfer& transfer)
+    {
+        m_curl.multi_remove_handle(m_multi, transfer.easy);
+        m_curl.easy_cleanup(transfer.easy);
+    }
+
+    const HttpLimits m_limits;
+    const QByteArray m_authorities;
+    Curl m_curl;
+    CURLM* m_multi = nullptr;
+    std::mutex m_mutex;
+    std::vector<Added> m_added;
+    bool m_quitting = false;
+    std::thread m_thread;
 };
 
-NativeHttp::NativeHttp(const HttpLimits& limits)
+NativeHttp::NativeHttp(const HttpLimits& limits, QByteArray authorities)
     : m_limits(limits)
-    , m_worker(std::make_unique<Worker>())
+    , m_authorities(std::move(authorities))
 {
-    m_worker->moveToThread(&m_thread);
     m_start.setSingleShot(true);
-    m_start.callOnTimeout([this] { m_thread.start(); });
+    m_start.callOnTimeout([this] {
+        m_transfers = std::make_unique<Transfers>(m_limits, m_authorities);
+        for (Request& request : std::exchange(m_waiting, {}))
+            begin(std::move(request));
+    });
 }
 
-NativeHttp::~NativeHttp()
-{
-    // A thread frees the objects that await deletion as it ends.
-    if (m_thread.isRunning())
-        m_worker.release()->deleteLater();
-    m_thread.quit();
-    m_thread.wait();
-}
+NativeHttp::~NativeHttp() = default;
 
 void NativeHttp::get(const QUrl& address, Completion completion)
 {
-    if (!m_thread.isRunning() && !m_start.isActive())
+    if (m_transfers) {
+        begin({address, std::move(completion)});
+        return;
+    }
+    m_waiting.push_back({address, std::move(completion)});
+    if (!m_start.isActive())
         m_start.start(m_limits.startDelay);
+}
 
-    // The timer stands for the caller's thread: what is posted to it runs there, or goes with it.
-    const Completion deliver = [home = &m_start, completion = std::move(completion)](const QByteArray& body) {
-        QMetaObject::invokeMethod(
-            home, [completion, body] { completion(body); }, Qt::QueuedConnection);
-    };
-    QMetaObject::invokeMethod(
-        m_worker.get(),
-        [worker = m_worker.get(), address, limits = m_limits, deliver] {
-            worker->fetch(address, limits, deliver);
-        },
-        Qt::QueuedConnection);
+void NativeHttp::begin(Request request)
+{
+    m_transfers->add(request.address,
+                     [home = &m_start, completion = std::move(request.completion)](const QByteArray& body) {
+                         QMetaObject::invokeMethod(
+                             home, [completion, body] { completion(body); }, Qt::QueuedConnection);
+                     });
 }
 
 } // namespace corvane

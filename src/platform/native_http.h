@@ -2,39 +2,50 @@
 
 #include "platform/services.h"
 
-#include <QThread>
 #include <QTimer>
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace corvane {
 
 struct HttpLimits {
-    // The first request waits this long, so that loading the TLS library does not compete with the launch.
+    // The first request waits this long, so that starting the TLS library does not compete with the launch.
     std::chrono::milliseconds startDelay{500};
-    // For the whole exchange, however steadily the server drips.
+    // For the whole exchange, from the name's lookup on, however steadily the server drips.
     std::chrono::milliseconds timeout{20'000};
-    qsizetype largestBody = qsizetype{256} * 1024;
+    // Counted as it is unpacked. Many times what a version file needs, and small enough that the XML reader,
+    // which slows with the square of some markup, parses any body at once.
+    qsizetype largestBody = qsizetype{32} * 1024;
 };
 
-// Fetches small documents on a thread of its own. Certificates are verified against the system's store.
-// Requests that are still under way when it is destroyed are dropped, and never complete.
+// Fetches small documents over HTTPS on a thread of its own; a redirect is followed only to HTTPS.
+// Certificates are verified against the system's store, or only against the given authorities (PEM) where
+// there are any. Requests that are still under way when it is destroyed are dropped, and never complete; a
+// lookup of a name that is under way is left to end by itself.
 class NativeHttp final : public Http {
 public:
-    explicit NativeHttp(const HttpLimits& limits = {});
+    explicit NativeHttp(const HttpLimits& limits = {}, QByteArray authorities = {});
     ~NativeHttp() override;
 
     void get(const QUrl& address, Completion completion) override;
 
 private:
-    class Worker;
+    class Transfers;
+    struct Request {
+        QUrl address;
+        Completion completion;
+    };
+
+    void begin(Request request);
 
     HttpLimits m_limits;
-    QThread m_thread;
+    QByteArray m_authorities;
+    // Stands for the caller's thread: what is posted to it runs there, or goes with it.
     QTimer m_start;
-    // Lives on m_thread, and is freed there.
-    std::unique_ptr<Worker> m_worker;
+    std::vector<Request> m_waiting;
+    std::unique_ptr<Transfers> m_transfers;
 };
 
 } // namespace corvane

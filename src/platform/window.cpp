@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QTouchEvent>
 
 namespace corvane {
@@ -17,6 +18,8 @@ Window::Window(Surface& surface)
         m_surface.tick();
         catchUp();
     });
+    m_opening.setSingleShot(true);
+    m_opening.setInterval(1000);
     m_catchUp.setSingleShot(true);
     m_catchUp.callOnTimeout([this] { catchUp(); });
     m_surface.setObserver([this] {
@@ -34,9 +37,67 @@ Window::~Window()
     m_surface.setObserver({});
 }
 
+void Window::open()
+{
+    // The frame is not asked for yet: the window system would answer, and remember, that there is none.
+    resize(fittingSize({}));
+    m_opening.start();
+    show();
+}
+
+QSize Window::fittingSize(const QMargins& frame) const
+{
+    const QSize room = screen()->availableGeometry().marginsRemoved(frame).size();
+    if (room.width() >= stageSize.width() && room.height() >= stageSize.height())
+        return stageSize;
+    return stageSize.scaled(room, Qt::KeepAspectRatio).expandedTo(minimumSize());
+}
+
+// The window manager tells the frame's size only once the window is shown, and maybe a moment later.
+void Window::fitScreen()
+{
+    const QRect room = screen()->availableGeometry();
+    if (room.contains(frameGeometry()))
+        return;
+    const QMargins frame = frameMargins();
+    const QSize size = fittingSize(frame);
+    QRect placed({}, size.grownBy(frame));
+    placed.moveCenter(room.center());
+    resize(size);
+    setFramePosition(placed.topLeft());
+}
+
+// Whatever the pointer held is let go, and not tapped.
+void Window::letGo()
+{
+    m_finger.reset();
+    m_surface.pointerCancel();
+}
+
 bool Window::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Expose: {
+        const bool handled = QRasterWindow::event(event);
+        if (!isExposed())
+            letGo();
+        else if (m_opening.isActive())
+            fitScreen();
+        catchUp();
+        return handled;
+    }
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (m_opening.isActive() && isExposed())
+            fitScreen();
+        return QRasterWindow::event(event);
+    case QEvent::Hide:
+        letGo();
+        m_clock.stop();
+        return QRasterWindow::event(event);
+    case QEvent::FocusOut:
+        letGo();
+        return QRasterWindow::event(event);
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -49,8 +110,7 @@ bool Window::event(QEvent* event)
         event->accept();
         return true;
     case QEvent::TouchCancel:
-        m_finger.reset();
-        m_surface.pointerCancel();
+        letGo();
         return true;
     case QEvent::Leave:
         if (!m_finger)
@@ -108,7 +168,8 @@ void Window::catchUp()
 {
     if (const QRegion damage = m_surface.takeDamage(); !damage.isEmpty())
         update(viewport().toDevice(damage));
-    if (!m_surface.needsTicks())
+    // A window that nobody can see rests, and catches up when it is shown again.
+    if (!isVisible() || !isExposed() || !m_surface.needsTicks())
         m_clock.stop();
     else if (!m_clock.isActive())
         m_clock.start();

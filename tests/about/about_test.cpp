@@ -115,6 +115,11 @@ TEST_F(AboutTest, OnlyASoundFileWithANewerNumberOffersAnUpdate)
         laughs += "<!ENTITY e" + QByteArray::number(level) + " '"
                   + ("&e" + QByteArray::number(level - 1) + ';').repeated(10) + "'>";
     laughs += "]>";
+    // Every empty element takes each default of the list.
+    QByteArray defaults = "<!DOCTYPE release [<!ATTLIST e";
+    for (int attribute = 0; attribute < 9000; ++attribute)
+        defaults += " a" + QByteArray::number(attribute) + " CDATA ''";
+    defaults += ">]>";
 
     for (const auto& [body, isOffered] : std::vector<std::pair<QByteArray, bool>>{
              {versionFile("\n 11.5 "), true},
@@ -129,6 +134,8 @@ TEST_F(AboutTest, OnlyASoundFileWithANewerNumberOffersAnUpdate)
              {versionFile("12") + "<more/>", false},
              {versionFile("12", QByteArray("<a>").repeated(50'000)), false},
              {laughs + versionFile("12", "<ver_new_en>&e11;</ver_new_en>"), false},
+             {defaults + versionFile("12", QByteArray("<e/>").repeated(32'000)), false},
+             {"<!DOCTYPE release>" + versionFile("12"), false},
          }) {
         SCOPED_TRACE(body.left(80).toStdString());
         restartOn("Windows");

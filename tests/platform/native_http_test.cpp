@@ -21,6 +21,53 @@ bool waitUntil(const std::function<bool()>& holds, std::chrono::milliseconds pat
     return holds();
 }
 
+// A reply whose body never ends, in chunks if the headers say so, within bounds of its own: it stops at 64
+// MB.
+auto streaming(const QByteArray& status, const QByteArray& headers)
+{
+    return [head = "HTTP/1.1 " + status + "\r\n" + headers + "\r\n",
+            piece = headers.contains("chunked") ? "10000\r\n" + QByteArray(65536, 'x') + "\r\n"
+                                                : QByteArray(65536, 'x')](QTcpSocket& socket) {
+        socket.write(head);
+        const auto more = [&socket, piece, sent = std::make_shared<qint64>(0)] {
+            if (socket.bytesToWrite() < piece.size() && *sent < 64 << 20) {
+                socket.write(piece);
+                *sent += piece.size();
+            }
+        };
+        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, more);
+        more();
+    };
+}
+
+// Listens on loopback, takes each connection and says nothing: no TLS, no HTTP.
+class SilentServer {
+public:
+    SilentServer()
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = m_server.nextPendingConnection();
+            ++connections;
+            QObject::connect(socket, &QTcpSocket::readyRead,
+                             [this, socket] { received += socket->readAll(); });
+            QObject::connect(socket, &QTcpSocket::disconnected, [this] { ++hangUps; });
+        });
+        m_server.listen(QHostAddress::LocalHost);
+    }
+
+    QUrl address(const char* scheme) const
+    {
+        return {QString("%1://127.0.0.1:%2/version.xml").arg(scheme).arg(m_server.serverPort())};
+    }
+
+    int connections = 0;
+    int hangUps = 0;
+    QByteArray received;
+
+private:
+    QTcpServer m_server;
+};
+
 auto sending(const QByteArray& status, const QByteArray& rest)
 {
     return [bytes = "HTTP/1.1 " + status + "\r\nConnection: close\r\n" + rest](QTcpSocket& socket) {
@@ -31,11 +78,7 @@ auto sending(const QByteArray& status, const QByteArray& rest)
 
 class NativeHttpTest : public testing::Test {
 protected:
-    NativeHttpTest()
-    {
-        server.trust();
-        server.answer = sending("200 OK", "Content-Length: 4\r\n\r\n<v/>");
-    }
+    NativeHttpTest() { server.answer = sending("200 OK", "Content-Length: 4\r\n\r\n<v/>"); }
 
     void get(const QUrl& address)
     {
@@ -56,7 +99,15 @@ protected:
 
     TlsServer server;
     QByteArrayList bodies;
-    std::optional<NativeHttp> http{HttpLimits{.startDelay = 0ms, .timeout = 60s, .largestBody = 1000}};
+    void trustOnly(const TlsServer& trusted, std::chrono::milliseconds timeout = 60s)
+    {
+        http.emplace(HttpLimits{.startDelay = 0ms, .timeout = timeout, .largestBody = 1000},
+                     trusted.certificate());
+    }
+
+    std::optional<NativeHttp> http{std::in_place,
+                                   HttpLimits{.startDelay = 0ms, .timeout = 60s, .largestBody = 1000},
+                                   server.certificate()};
 };
 
 TEST_F(NativeHttpTest, DeliversTheBodyOnTheCallersThreadEvenAfterARefusedConnection)
@@ -86,6 +137,54 @@ TEST_F(NativeHttpTest, ABadReplyNeverCompletes)
     }
 }
 
+TEST_F(NativeHttpTest, HangsUpOnABodyWithoutEndWhateverTheStatus)
+{
+    for (const auto& [status, headers] : std::vector<std::pair<QByteArray, QByteArray>>{
+             {"200 OK", ""},
+             {"401 Unauthorized", "WWW-Authenticate: Basic realm=\"files\"\r\n"},
+             {"407 Proxy Authentication Required", "Proxy-Authenticate: Basic realm=\"proxy\"\r\n"},
+             {"302 Found", "Location: " + server.address().toEncoded() + "\r\n"},
+             {"200 OK", "Transfer-Encoding: chunked\r\n"},
+             {"302 Found",
+              "Location: " + server.address().toEncoded() + "\r\nTransfer-Encoding: chunked\r\n"},
+         }) {
+        SCOPED_TRACE(status.toStdString());
+        server.answer = streaming(status, headers);
+        expectFailure(server);
+    }
+}
+
+TEST_F(NativeHttpTest, FollowsARedirectOnlyToHttps)
+{
+    const SilentServer plain;
+    server.answer = sending("302 Found", "Location: " + plain.address("http").toEncoded() + "\r\n\r\n");
+    expectFailure(server);
+    EXPECT_EQ(plain.connections, 0);
+
+    QUrl elsewhere = server.address();
+    elsewhere.setPath("/moved.xml");
+    server.answer = [&](QTcpSocket& socket) {
+        const bool moved = server.requests.last().startsWith("GET /moved.xml ");
+        sending(moved ? "200 OK" : "301 Moved Permanently",
+                moved ? "Content-Length: 4\r\n\r\n<v/>"
+                      : "Location: " + elsewhere.toEncoded() + "\r\n\r\n")(socket);
+    };
+    get(server.address());
+    ASSERT_TRUE(waitUntil([this] { return !bodies.isEmpty(); }));
+    EXPECT_THAT(bodies, ElementsAre("<v/>"));
+}
+
+TEST_F(NativeHttpTest, HangsUpOnAServerThatNeverStartsTlsAndStillReachesOthers)
+{
+    trustOnly(server, 1s);
+    const SilentServer silent;
+    for (int check = 0; check < 8; ++check)
+        get(silent.address("https"));
+    EXPECT_TRUE(waitUntil([&] { return silent.hangUps == 8; }, 5s));
+    get(server.address());
+    EXPECT_TRUE(waitUntil([this] { return !bodies.isEmpty(); }));
+}
+
 TEST_F(NativeHttpTest, SendsNothingToAServerWithoutTheRightCertificate)
 {
     const TlsServer untrusted;
@@ -93,22 +192,14 @@ TEST_F(NativeHttpTest, SendsNothingToAServerWithoutTheRightCertificate)
     EXPECT_THAT(untrusted.requests, IsEmpty());
 
     const TlsServer misnamed("DNS:elsewhere.example");
-    misnamed.trust();
+    trustOnly(misnamed);
     expectFailure(misnamed);
     EXPECT_THAT(misnamed.requests, IsEmpty());
 }
 
-TEST_F(NativeHttpTest, HangsUpOnABodyWithoutEnd)
-{
-    server.answer = [](QTcpSocket& socket) {
-        socket.write("HTTP/1.1 200 OK\r\n\r\n" + QByteArray(100'000, 'x'));
-    };
-    expectFailure(server);
-}
-
 TEST_F(NativeHttpTest, HangsUpOnSilence)
 {
-    http.emplace(HttpLimits{.startDelay = 0ms, .timeout = 1s});
+    trustOnly(server, 1s);
     server.answer = [](QTcpSocket&) {};
     expectFailure(server);
 }
@@ -135,7 +226,7 @@ TEST_F(NativeHttpTest, QuitsAtOnceAndDeliversNothingAfterwards)
     EXPECT_FALSE(waitUntil([this] { return !bodies.isEmpty(); }, 500ms));
 
     clock.restart();
-    http.emplace();
+    http.emplace(HttpLimits{.startDelay = 0ms}, server.certificate());
     get(server.address());
     http.reset();
     EXPECT_LT(clock.elapsed(), 2000);

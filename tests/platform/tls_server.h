@@ -14,7 +14,7 @@
 
 namespace corvane {
 
-// An HTTPS server on loopback, with a certificate of its own making that nobody trusts at first.
+// An HTTPS server on loopback, with a certificate of its own making that nobody trusts unless told to.
 class TlsServer {
 public:
     explicit TlsServer(const QString& certifiedName = "IP:127.0.0.1")
@@ -31,7 +31,7 @@ public:
             || !certificate.open(QIODevice::ReadOnly))
             throw std::runtime_error("the openssl command made no certificate");
 
-        QSslConfiguration configuration = m_usualConfiguration;
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
         configuration.setLocalCertificate(QSslCertificate(&certificate));
         configuration.setPrivateKey(QSslKey(&key, QSsl::Ec));
         configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
@@ -41,14 +41,8 @@ public:
         m_server.listen(QHostAddress::LocalHost);
     }
 
-    ~TlsServer() { QSslConfiguration::setDefaultConfiguration(m_usualConfiguration); }
-
-    void trust() const
-    {
-        QSslConfiguration configuration = m_usualConfiguration;
-        configuration.setCaCertificates({m_server.sslConfiguration().localCertificate()});
-        QSslConfiguration::setDefaultConfiguration(configuration);
-    }
+    // In PEM, to be trusted as an authority.
+    QByteArray certificate() const { return m_server.sslConfiguration().localCertificate().toPem(); }
 
     QUrl address() const { return {QString("https://127.0.0.1:%1/version.xml").arg(m_server.serverPort())}; }
 
@@ -69,7 +63,6 @@ private:
         });
     }
 
-    QSslConfiguration m_usualConfiguration = QSslConfiguration::defaultConfiguration();
     QSslServer m_server;
 };
 

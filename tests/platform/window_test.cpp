@@ -9,6 +9,8 @@
 namespace corvane {
 namespace {
 
+using namespace std::chrono_literals;
+
 // A window twice as wide as it needs to be, so the stage stands at half scale, 320 pixels in.
 class WindowTest : public testing::Test {
 protected:
@@ -66,6 +68,36 @@ TEST_F(WindowTest, ACancelledTouchOrAReleaseElsewhereIsNoTap)
     touch().release(1, onButton);
     stroke(onButton, beside);
     EXPECT_THAT(log, Not(Contains("tap")));
+}
+
+TEST_F(WindowTest, LosingTheWindowEndsAPressOfTheMouseOrAFinger)
+{
+    for (const QEvent::Type loss : {QEvent::FocusOut, QEvent::Hide}) {
+        mouse(QEvent::MouseButtonPress, onButton);
+        QEvent lost(loss);
+        QCoreApplication::sendEvent(&window, &lost);
+        mouse(QEvent::MouseButtonRelease, onButton);
+
+        touch().press(1, onButton);
+        QCoreApplication::sendEvent(&window, &lost);
+        touch().release(1, onButton);
+    }
+    EXPECT_THAT(log, Not(Contains("tap")));
+}
+
+TEST_F(WindowTest, AHiddenWindowRestsAndGoesOnOnceShown)
+{
+    const Clip& spinning = stage.root().add<Clip>(QRectF(), 1000);
+    const auto framesIn = [&](std::chrono::milliseconds time) {
+        const int before = spinning.currentFrame();
+        QTest::qWait(static_cast<int>(time.count()));
+        return spinning.currentFrame() != before;
+    };
+    ASSERT_TRUE(framesIn(200ms));
+    window.hide();
+    EXPECT_FALSE(framesIn(200ms));
+    window.show();
+    EXPECT_TRUE(framesIn(200ms));
 }
 
 TEST_F(WindowTest, AFingerOnATouchpadIsNoTap)
