@@ -41,8 +41,7 @@ void AboutClip::frame1()
 void AboutClip::frame10()
 {
     enterPage();
-    if (const std::optional<QUrl> regional = regionalAddress(m_block, m_state.langue))
-        txt_url_web->setText(shownAddress(*regional));
+    showRegionalAddress();
     for (const Ref<Button>& button : {btn_about_close, btn_about_close2, btn_about_close3})
         button->on(Event::Tap, "about2", [this] { gotoAndStop(idleFrame); });
     wireLinks();
@@ -64,6 +63,18 @@ void AboutClip::enterPage()
     m_state.logo_cvn->setVisible(false);
     clp_update->setVisible(false);
     txt_instal->setText(QString::number(ver_instal));
+}
+
+void AboutClip::followLanguage()
+{
+    if (currentFrame() == aboutFrame)
+        showRegionalAddress();
+}
+
+void AboutClip::showRegionalAddress()
+{
+    if (const std::optional<QUrl> regional = regionalAddress(m_block, m_state.langue))
+        txt_url_web->setText(shownAddress(*regional));
 }
 
 void AboutClip::wireLinks()

@@ -12,6 +12,9 @@ class AboutClip final : public Clip {
 public:
     AboutClip(SharedState& state, Block block);
 
+    // English serves UK and US, whose regional sites differ.
+    void followLanguage();
+
 private:
     static constexpr int idleFrame = 1;
     static constexpr int aboutFrame = 10;
@@ -30,6 +33,7 @@ private:
     void frame10();
     void frame11();
     void enterPage();
+    void showRegionalAddress();
     void wireLinks();
     void about_win();
     void Download_new();

@@ -5,6 +5,7 @@
 #include "look/theme.h"
 
 #include <cmath>
+#include <numeric>
 
 namespace corvane {
 
@@ -38,8 +39,11 @@ FeatureLook listLook(std::size_t features)
     if (features <= 10)
         return {44, theme::white, theme::label.leading(1.3),
                 theme::note.coloured(theme::overBackdrop).leading(1.25)};
-    return {36, theme::white, theme::label.sized(14),
-            theme::small.coloured(theme::overBackdrop).leading(1.15)};
+    if (features <= 12)
+        return {36, theme::white, theme::label.sized(14),
+                theme::small.coloured(theme::overBackdrop).leading(1.15)};
+    return {32, theme::white, theme::label.sized(14).leading(1.2),
+            theme::small.coloured(theme::overBackdrop).leading(1.1)};
 }
 
 void addKeyFigure(Node& page, const QRectF& box, const KeyFigure& figure)
@@ -80,12 +84,29 @@ void addDescription(Node& page, const QRectF& box, const QString& prose,
 
 void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine>& features)
 {
+    constexpr double margin = 12;
     const FeatureLook look = listLook(features.size());
-    const int rows = static_cast<int>(features.size() + 1) / 2;
-    const double margin = std::round(std::max(7.0, (box.height() - rows * 60) / (rows + 1)));
-    const Grid grid{.area = box.adjusted(12, margin, 0, 0), .columns = 2, .rows = rows};
-    for (int index = 0; const FeatureLine& feature : features)
-        addFeature(page, grid.cell(index++).adjusted(0, 0, -12, 0), feature, look);
+    const double width = std::floor((box.width() - margin) / 2) - margin;
+    // Two columns. Each row is as high as the taller of its pair, and the room left is shared out: a full
+    // share between rows, half of one above the first and below the last.
+    std::vector<double> rows;
+    for (std::size_t index = 0; index < features.size(); ++index) {
+        const double height = look.height(features[index], width);
+        if (index % 2 == 0)
+            rows.push_back(height);
+        else
+            rows.back() = std::max(rows.back(), height);
+    }
+    const double used = std::accumulate(rows.begin(), rows.end(), 0.0);
+    const double gap = std::max(4.0, std::floor((box.height() - used) / static_cast<double>(rows.size())));
+    double top = box.y() + gap / 2;
+    for (std::size_t index = 0; index < features.size(); ++index) {
+        const double row = rows[index / 2];
+        const double left = box.x() + margin + static_cast<double>(index % 2) * (width + margin);
+        addFeature(page, {left, std::round(top), width, row}, features[index], look);
+        if (index % 2 == 1)
+            top += row + gap;
+    }
 }
 
 void addOrdering(Node& page, const QRectF& box, const TextTable& table, const std::vector<FeatureLine>& notes)

@@ -6,29 +6,26 @@
 
 namespace corvane {
 
-void addBackdrop(Clip& root)
+Node& addBackdrop(Clip& root)
 {
+    const QRectF emblem(14, 12, 32, 32);
     TextStyle wordmark = theme::figure.coloured(theme::white).middle();
     wordmark.letterSpacing = 2.4;
     root.add<Shape>(root.rect(), ShapeStyle{.fill = theme::ground});
+    // The maker's logo stands under the bar's own emblem. The tools and About show and hide it by turns,
+    // and the bar reads the same either way.
+    auto& logo = root.addNamed<Clip>("logo_cvn", emblem);
+    logo.add<Picture>(logo.rect(), "brand/emblem");
     root.add<Shape>(places::topBar, ShapeStyle{.fill = theme::ink});
-    root.add<Picture>(QRectF(14, 12, 32, 32), "brand/emblem");
+    root.add<Picture>(emblem, "brand/emblem");
     root.add<Text>(QRectF(54, 12, 122, 32), "CORVANE", wordmark);
+    return logo;
 }
 
 void addTitle(Clip& root, const Content& content, Block block)
 {
     root.add<Text>(QRectF(180, 13, 116, 32), content.text(block, "intro.title"),
                    theme::note.coloured(theme::mutedOnInk).middle());
-}
-
-Node& addMakerLogo(Clip& root)
-{
-    const QRectF box(places::pane.bottomRight() - QPointF(68, 64), QSizeF(28, 28));
-    auto& logo = root.addNamed<Clip>("logo_cvn", box);
-    logo.add<Picture>(logo.rect(), "brand/emblem");
-    logo.setOpacity(0.16);
-    return logo;
 }
 
 void addIntro(Clip& root, const Content& content, Block block)

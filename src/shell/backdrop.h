@@ -5,11 +5,9 @@
 
 namespace corvane {
 
-// The ground and the top bar with the maker's name.
-void addBackdrop(Clip& root);
+// The ground and the top bar with the maker's name. Returns the maker's logo, which nothing may depend on.
+Node& addBackdrop(Clip& root);
 void addTitle(Clip& root, const Content& content, Block block);
-// A watermark in the intro's corner. It comes and goes with the panels, so nothing may depend on it.
-Node& addMakerLogo(Clip& root);
 // The pane of an intro frame: the invitation and the showcase.
 void addIntro(Clip& root, const Content& content, Block block);
 

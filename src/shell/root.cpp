@@ -171,6 +171,8 @@ void Root::setLangue(Langue langue)
     clp_fov->followLanguage();
     clip_skus->followLanguage();
     m_filter.followLanguage();
+    if (m_about)
+        m_about->followLanguage();
 }
 
 } // namespace corvane

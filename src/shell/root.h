@@ -1,5 +1,6 @@
 #pragma once
 
+#include "about/about_clip.h"
 #include "catalogue/navigator.h"
 #include "catalogue/shared_state.h"
 #include "filter/feature_filter.h"
@@ -50,6 +51,7 @@ private:
     Ref<ToolPanel> clp_fov;
     Ref<ToolPanel> clip_skus;
     Ref<LanguagePicker> clp_langue;
+    Ref<AboutClip> m_about;
     Ref<Text> txt_ref;
     // The home button of the current block.
     Ref<Button> btn_home;

@@ -1,6 +1,5 @@
 #include "shell/root.h"
 
-#include "about/about_clip.h"
 #include "look/places.h"
 #include "look/theme.h"
 #include "pages/camera_page.h"
@@ -26,7 +25,7 @@ Frames screens()
 void Root::layOut()
 {
     onFrames(frame_map::preloader, [this] { preLoader_mc = addNamed<Preloader>("preLoader_mc"); });
-    onFrames(screens(), [this] { addBackdrop(*this); });
+    onFrames(screens(), [this] { m_state.logo_cvn = addBackdrop(*this); });
     placeIntros();
     placePages();
     onFrames(screens(), [this] { placeSelection(); });
@@ -43,7 +42,6 @@ void Root::placeIntros()
 {
     for (const Block block : allBlocks)
         onFrames(frame_map::intro(block), [this, block] { addIntro(*this, m_state.content, block); });
-    onFrames(screens(), [this] { m_state.logo_cvn = addMakerLogo(*this); });
 }
 
 void Root::placePages()
@@ -88,7 +86,7 @@ void Root::placeTopBarControls()
     for (const Block block : allBlocks) {
         onFrames(frame_map::products(block) | frame_map::intro(block),
                  [this, block] { addTitle(*this, m_state.content, block); });
-        onFrames(frame_map::intro(block), [this, block] { add<AboutClip>(m_state, block); });
+        onFrames(frame_map::intro(block), [this, block] { m_about = add<AboutClip>(m_state, block); });
         onFrames(frame_map::products(block), [this, block] {
             btn_home = addNamed<PushButton>(
                 block == Block::English ? "btn_home" : "btn_home_" + pageSuffix(block), places::cornerButton,

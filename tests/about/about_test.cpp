@@ -85,6 +85,23 @@ TEST_F(AboutTest, EachLanguageHasItsOwnPagesAndLinks)
     }
 }
 
+TEST_F(AboutTest, TheOpenPageFollowsTheChoiceOfUkOrUsEnglish)
+{
+    app.tap("btn_about");
+    struct Case {
+        Langue langue;
+        const char* path;
+        const char* shown;
+    };
+    for (const auto& [langue, path, shown] :
+         {Case{Langue::UkEnglish, "/uk", "/uk"}, {Langue::UsEnglish, "/", ""}}) {
+        app.chooseLanguage(langue);
+        EXPECT_EQ(app.text("txt_url_web"), hosts::regionalSite + QString(shown));
+        app.tap("btn_web_en");
+        EXPECT_THAT(app.takeOpened(), ElementsAre(https(hosts::regionalSite, path)));
+    }
+}
+
 TEST_F(AboutTest, TheUpdatePageClosesToTheAboutPageAndThatRestartsTheCheck)
 {
     for (const char* close : {"btn_about_close", "btn_about_close2", "btn_about_close3"}) {

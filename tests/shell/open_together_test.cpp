@@ -39,15 +39,21 @@ protected:
     static constexpr Panel flags{"bt_flag_open", "clp_langue"};
     static constexpr Panel onvif{"button_2", "clp_onvif"};
     static constexpr Panel filterBar{"btn_recorder", "clp_ico_select_rec"};
+    static constexpr Panel about{"btn_about", "clip_about_en_250"};
 };
 
 TEST_F(OpenTogether, PanelsCoverNoneOfEachOthersControls)
 {
+    // About and the calculator share a place: the last opened is in front.
+    const auto shareAPlace = [](const Panel& one, const Panel& other) {
+        return QSet<QString>{one.opener, other.opener} == QSet<QString>{about.opener, calculator.opener};
+    };
     for (const bool overPage : {false, true}) {
-        const std::array panels{calculator, skuList, filterBar, overPage ? onvif : flags};
+        const std::vector panels = overPage ? std::vector{calculator, skuList, filterBar, onvif}
+                                            : std::vector{calculator, skuList, filterBar, flags, about};
         for (const Panel& first : panels) {
             for (const Panel& second : panels) {
-                if (&first == &second)
+                if (&first == &second || shareAPlace(first, second))
                     continue;
                 app.restart();
                 app.tick();
@@ -81,6 +87,18 @@ TEST_F(OpenTogether, NothingChangesTheBrandOrCoversAProductsPictureAndName)
         open(panel);
         EXPECT_TRUE(shot(brand) == brandAtStart) << panel.opener;
         EXPECT_TRUE(shot(pictureAndName) == header) << panel.opener;
+    }
+}
+
+TEST_F(OpenTogether, TheMakersLogoComesAndGoesUnseen)
+{
+    for (const char* tile : {"", "btn_6e"}) {
+        if (*tile)
+            app.tap(tile);
+        Node& logo = app.node("logo_cvn");
+        const QImage before = Screen::shot(app.stage(), 1);
+        logo.setVisible(!logo.isVisible());
+        EXPECT_TRUE(Screen::shot(app.stage(), 1) == before) << tile;
     }
 }
 
