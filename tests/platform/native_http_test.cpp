@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QUdpSocket>
 
 namespace corvane {
 namespace {
@@ -228,6 +229,23 @@ TEST_F(NativeHttpTest, QuitsAtOnceAndDeliversNothingAfterwards)
     clock.restart();
     http.emplace(HttpLimits{.startDelay = 0ms}, server.certificate());
     get(server.address());
+    http.reset();
+    EXPECT_LT(clock.elapsed(), 2000);
+}
+
+// tests/platform/silent_name_server.sh runs this where names are looked up on a loopback name server that
+// never answers, so that the lookup would take half a minute.
+TEST_F(NativeHttpTest, QuitsAtOnceWhileANameServerNeverAnswers)
+{
+    if (qEnvironmentVariableIsEmpty("CORVANE_SILENT_NAME_SERVER"))
+        GTEST_SKIP() << "needs the silent name server of tests/platform/silent_name_server.sh";
+    QUdpSocket nameServer;
+    ASSERT_TRUE(nameServer.bind(QHostAddress::LocalHost, 53));
+    get(QUrl("https://documents.corvane.example/version.xml"));
+    ASSERT_TRUE(waitUntil([&] { return nameServer.hasPendingDatagrams(); }));
+
+    QElapsedTimer clock;
+    clock.start();
     http.reset();
     EXPECT_LT(clock.elapsed(), 2000);
 }
