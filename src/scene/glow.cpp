@@ -5,6 +5,7 @@
 #include "scene/shape.h"
 
 #include <cmath>
+#include <functional>
 
 namespace corvane {
 
@@ -35,19 +36,43 @@ QImage haloOf(const Glow& glow, QSize box, int margin, double scale)
     return image;
 }
 
+// The halo of a glow around a box, in device pixels.
+struct Halo {
+    Halo(const Glow& glow, const QTransform& toDevice, const QRectF& box)
+        : scale(toDevice.m11())
+        , exact(toDevice.mapRect(box))
+        , margin(static_cast<int>(std::floor(glow.blur * scale)))
+        , key(QString::asprintf("glow %dx%d %f %x %f %f %f", size().width(), size().height(), scale,
+                                glow.colour, glow.alpha, glow.blur, glow.cornerRadius))
+        , make([glow, size = size(), margin = margin, scale = scale] {
+            return haloOf(glow, size, margin, scale);
+        })
+    {
+    }
+
+    QSize size() const { return exact.size().toSize(); }
+
+    double scale;
+    QRectF exact;
+    int margin;
+    QString key;
+    std::function<QImage()> make;
+};
+
 } // namespace
+
+void Glow::prepare(const QTransform& toDevice, const QRectF& box, PictureCache& pictures) const
+{
+    Halo halo(*this, toDevice, box);
+    pictures.prepareKept(halo.key, std::move(halo.make));
+}
 
 void Glow::paint(QPainter& painter, const QRectF& box, PictureCache& pictures) const
 {
-    const double scale = painter.deviceTransform().m11();
-    const QRectF exact = painter.deviceTransform().mapRect(box);
-    const QSize size = exact.size().toSize();
-    const auto margin = static_cast<int>(std::floor(blur * scale));
-    const QString key = QString::asprintf("glow %dx%d %f %x %f %f %f", size.width(), size.height(), scale,
-                                          colour, alpha, blur, cornerRadius);
-    const QImage halo = pictures.kept(key, [&] { return haloOf(*this, size, margin, scale); });
+    const Halo halo(*this, painter.deviceTransform(), box);
+    const QImage image = pictures.kept(halo.key, halo.make);
     const DevicePixels inPixels(painter);
-    painter.drawImage(exact.topLeft().toPoint() - QPoint(margin, margin), halo);
+    painter.drawImage(halo.exact.topLeft().toPoint() - QPoint(halo.margin, halo.margin), image);
 }
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 #include <QRectF>
 
 class QPainter;
+class QTransform;
 
 namespace corvane {
 
@@ -18,6 +19,8 @@ struct Glow {
 
     bool operator==(const Glow&) const = default;
     bool isDrawn() const { return alpha > 0 && blur > 0; }
+    // Starts making the halo of a box drawn through this transform, as a picture is prepared.
+    void prepare(const QTransform& toDevice, const QRectF& box, PictureCache& pictures) const;
     void paint(QPainter& painter, const QRectF& box, PictureCache& pictures) const;
 };
 

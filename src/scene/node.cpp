@@ -210,6 +210,8 @@ void Node::prepareTree(const QTransform& parentToDevice, const QRectF& deviceAre
     const QTransform toDevice = toParent() * parentToDevice;
     if (toDevice.mapRect(rect()).intersects(deviceArea))
         prepare(toDevice);
+    if (m_glow.isDrawn() && toDevice.mapRect(grown(rect(), m_glow.blur)).intersects(deviceArea))
+        m_glow.prepare(toDevice, rect(), m_stage->pictures());
     for (const auto& child : m_children)
         child->prepareTree(toDevice, deviceArea);
 }

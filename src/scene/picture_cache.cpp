@@ -122,30 +122,32 @@ QSizeF PictureCache::naturalSize(const QString& name)
 void PictureCache::prepare(const Request& request)
 {
     const QString key = keyOf(request);
-    if (m_images.contains(key) || m_preparing.contains(key))
-        return;
-    const auto task = std::make_shared<std::packaged_task<QImage()>>(
-        [request, file = fileFor(request)] { return make(request, file); });
-    m_preparing.emplace(key, task->get_future());
-    m_decoders.start([task] { (*task)(); });
+    if (!m_images.contains(key) && !m_preparing.contains(key))
+        prepareKept(key, [request, file = fileFor(request)] { return make(request, file); });
 }
 
 QImage PictureCache::image(const Request& request)
 {
-    const QString key = keyOf(request);
-    return kept(key, [&] {
-        auto prepared = m_preparing.extract(key);
-        return prepared ? prepared.mapped().get() : make(request, fileFor(request));
-    });
+    return kept(keyOf(request), [&] { return make(request, fileFor(request)); });
 }
 
 QImage PictureCache::kept(const QString& key, const std::function<QImage()>& make)
 {
     if (const QImage* cached = m_images.object(key))
         return *cached;
-    QImage image = make();
+    auto prepared = m_preparing.extract(key);
+    QImage image = prepared ? prepared.mapped().get() : make();
     m_images.insert(key, new QImage(image), image.sizeInBytes());
     return image;
+}
+
+void PictureCache::prepareKept(const QString& key, std::function<QImage()> make)
+{
+    if (m_images.contains(key) || m_preparing.contains(key))
+        return;
+    const auto task = std::make_shared<std::packaged_task<QImage()>>(std::move(make));
+    m_preparing.emplace(key, task->get_future());
+    m_decoders.start([task] { (*task)(); });
 }
 
 QString PictureCache::fileFor(const Request& request)

@@ -39,6 +39,8 @@ public:
     QImage image(const Request& request);
     // Keeps anything else that is too slow to paint afresh each time.
     QImage kept(const QString& key, const std::function<QImage()>& make);
+    // Starts making that on another core. make() must touch no shared state.
+    void prepareKept(const QString& key, std::function<QImage()> make);
     // Forgets what was prepared and then not drawn.
     void dropPrepared() { m_preparing.clear(); }
 
