@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 namespace corvane {
 
@@ -25,6 +27,21 @@ QString keyOf(const PictureCache::Request& request)
                              crop.x(), crop.y(), crop.width(), crop.height(), request.cornerRadius,
                              request.tint.isValid() ? request.tint.rgba() : 0)
            + request.name;
+}
+
+// Reads no further than the drawing's first tag, where its viewBox stands.
+QSizeF drawingSize(const QString& file)
+{
+    QFile drawing(file);
+    if (!drawing.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader reader(&drawing);
+    reader.readNextStartElement();
+    static const QRegularExpression separators("[\\s,]+");
+    const QStringList box =
+        reader.attributes().value("viewBox").toString().split(separators, Qt::SkipEmptyParts);
+    return box.size() == 4 ? QSizeF(box[2].toDouble(), box[3].toDouble())
+                           : QSvgRenderer(file).viewBoxF().size();
 }
 
 QImage decode(const QString& file)
@@ -114,7 +131,7 @@ QSizeF PictureCache::naturalSize(const QString& name)
     if (QFile::exists(rasterFile(name)))
         size = QImageReader(rasterFile(name), "webp").size();
     else if (QFile::exists(vectorFile(name)))
-        size = QSvgRenderer(vectorFile(name)).viewBoxF().size();
+        size = drawingSize(vectorFile(name));
     m_sizes.insert(name, size);
     return size;
 }
