@@ -20,9 +20,9 @@ struct Link {
     const char* address;
 };
 
-// The server knows each document by its exact address, and the names, separators and schemes of many of them
-// follow no rule. A document that goes by one name over HTTP in all six editions is here in one of them,
-// which holds its name; any other is here in all six.
+// The server knows each document and viewer by its exact address, and the names, separators and schemes of
+// many of them follow no rule. One that goes by one name over HTTP in all six editions is here in one of
+// them, which holds its name; any other is here in all six.
 // clang-format off
 const std::vector<Link> links{
     // Altavo
