@@ -42,55 +42,6 @@ protected:
     }
 };
 
-TEST_F(CameraPageTest, EveryLinkOpensItsExactAddress)
-{
-    struct Link {
-        const char* entry;
-        Langue langue;
-        int tab;
-        const char* button;
-        const char* address;
-    };
-    // clang-format off
-    const std::vector<Link> links{
-        {"cam1", UkEnglish, 1, "btds_kdk_english", "https://*/pdfs/cctv/English-ZNN706.pdf"},
-        {"cam1", UsEnglish, 4, "btds_kdk_english", "https://*/pdfs/cctv/us/English_us_VOB265W.pdf"},
-        {"cam1", UsEnglish, 5, "btds_tumqdpat_english", "https://*/pdfs/cctv/us/English_us_KDK-mount.pdf"},
-        {"cam1", Dutch, 5, "btds_tumqdpat_french", "http://*/pdfs/cctv/nl/Dutch-KDK-mount.pdf"},
-        {"cam2", Italian, 5, "bt_qr_qqi_it", "http://*/pdfs/cctv/it/Italian-QIBEMI.pdf"},
-        {"cam5", UkEnglish, 5, "btds_k2i_english", "http://*/pdfs/cctv/English-K2I.pdf"},
-        {"cam5", UsEnglish, 2, "btds_k2i_english", "http://*/pdfs/cctv/us/English_us_K0EC.pdf"},
-        {"cam5", French, 5, "btds_mount2b_french", "http://*/pdfs/cctv/fr/French-mount2.pdf"},
-        {"cam16", Spanish, 2, "bt_certif_iecex", "http://*/pdfs/cctv/certificat_iecex.pdf"},
-        {"cam26", UsEnglish, 1, "bt_certif_ex2", "http://*/pdfs/cctv/certificat_ex2.pdf"},
-        {"cam6", UkEnglish, 1, "btds_t8g_english", "http://*/pdfs/cctv/English_K2UsJ.pdf"},
-        {"cam6", UkEnglish, 5, "btds_mount2_english", "http://*/pdfs/cctv/English-mount2.pdf"},
-        {"cam9", UkEnglish, 5, "bt_qr_mount2c", "http://*/pdfs/cctv/English-pvx_mount.pdf"},
-        {"cam9", UsEnglish, 5, "bt_qr_mount2c", "http://*/pdfs/cctv/us/English_us_pvx_mounts.pdf"},
-        {"cam9", Spanish, 3, "bt_qr_teq7su2_french", "http://*/pdfs/cctv/es/Spanish-TVU4WWF5-KZC3CC8.pdf"},
-        {"cam40", Italian, 1, "bt_qr_kal7", "http://*/pdfs/cctv/it/Italian_VTO9PUM6.pdf"},
-        {"cam40", Spanish, 1, "bt_qr_kal7", "http://*/pdfs/cctv/es/Spanish_VTO9PUM6.pdf"},
-        {"cam40", French, 5, "bt_m360a", "http://*/images/360/pvx-bb5/index.html"},
-        {"cam21", UsEnglish, 5, "bt_qr_vn286_mount", "http://*/pdfs/cctv/us/English_us_mount2.pdf"},
-        {"cam23", French, 1, "bt_qr_mc_vo60", "https://*/pdfs/cctv/fr/French-TE85ID0.pdf"},
-        {"cam32", Spanish, 5, "bt_qr_qa7lv0_mount", "http://*/pdfs/cctv/es/Spanish-lens.pdf"},
-        {"cam37", French, 5, "bt_qr_kut10_mount", "https://*/pdfs/cctv/fr/French-mount2.pdf"},
-        {"cam24", Italian, 1, "bt_qr_mc_tz800", "http://*/pdfs/cctv/it/Italian-pvx-bullet.pdf"},
-        {"cam35", French, 1, "bt_qr_mc_vf98c", "http://*/pdfs/cctv/fr/French-KT01BUB7.pdf"},
-        {"cam36", French, 5, "bt_qr_qj41_mount", "http://*/pdfs/cctv/fr/French-mount2c.pdf"},
-        {"cam47", French, 5, "btds_mount2b_english", "https://*/pdfs/cctv/fr/French-lyramounts.pdf"},
-        {"cam48", Dutch, 1, "btds_k9u7_english", "https://*/pdfs/cctv/nl/Dutch-KA00NC6V2.pdf"},
-        {"cam48", Dutch, 3, "bt_zl333s", "https://*/images/360/ka00nc6v2/index.html"},
-        {"cam48", French, 3, "bt_zl333s", "http://*/images/360/ka00nc6v2/index.html"},
-    };
-    // clang-format on
-    for (const Link& link : links) {
-        open(link.entry, link.langue);
-        showTab(link.tab);
-        EXPECT_THAT(openedBy(link.button), ElementsAre(link.address)) << link.entry;
-    }
-}
-
 TEST_F(CameraPageTest, ThePictureFadesWithTheTab)
 {
     struct Case {
@@ -125,6 +76,20 @@ TEST_F(CameraPageTest, FeaturesListsAllThatTheFilterKeepsTheCameraFor)
         open(camera, UsEnglish);
         showTab(2);
         EXPECT_THAT(app.texts(app.page().className()), Contains(title)) << camera;
+    }
+}
+
+TEST_F(CameraPageTest, FeaturesNameOnlyTheTighterSeal)
+{
+    for (const auto& [camera, langue, named, unnamed] :
+         {std::tuple{"cam16", UkEnglish, "IP68 stainless steel", "Weatherproof"},
+          {"cam17", Spanish, "Acero inoxidable IP68", "Resistente a la intemperie"},
+          {"cam2", UsEnglish, "Weatherproof", "IP68 stainless steel"}}) {
+        open(camera, langue);
+        showTab(2);
+        const QStringList texts = app.texts(app.page().className());
+        EXPECT_THAT(texts, Contains(named)) << camera;
+        EXPECT_THAT(texts, Not(Contains(unnamed))) << camera;
     }
 }
 

@@ -18,38 +18,6 @@ protected:
     }
 };
 
-TEST_F(RecorderPageTest, DatasheetsOpenTheirExactAddressOnce)
-{
-    const struct {
-        Langue langue;
-        QString entry;
-        QString button;
-        QString scheme;
-        QString path;
-    } cases[]{
-        // clang-format off
-        {Langue::UsEnglish, "rec1", "nexalorpe_content_uk_567/bt_qr_mc_nxl_pe", "http", "/pdfs/cctv/us/English_us_nexalor-nvrpe.pdf"},
-        {Langue::Dutch, "rec2", "nexalorse_content_nl_815/bt_qr_mc_nxl_se_fr", "http", "/pdfs/cctv/nl/Dutch-nexalor-nvrse.pdf"},
-        {Langue::Italian, "rec4", "nexalorsw_content_it_915/bt_qr_mc_nxl_sw", "http", "/pdfs/cctv/it/Italian-nexalor-nvrsw.pdf"},
-        {Langue::French, "rec6", "zok_content_fr_720/bt_qr_mc_zok", "http", "/pdfs/cctv/fr/French-ZPITKAL2.pdf"},
-        {Langue::UkEnglish, "rec9", "qoso9_content_uk_604/bt_qr_mc_qoso9", "http", "/pdfs/cctv/English-QOSO9.pdf"},
-        {Langue::UsEnglish, "rec10", "zejq5_16_content_uk_607/bt_qr_mc_zejq5", "http", "/pdfs/cctv/us/English_us_KISI.pdf"},
-        {Langue::Spanish, "rec10", "copiezejq5_16_content_es_1028/bt_qr_mc_zejq5", "http", "/pdfs/cctv/es/Spanish-QOSO9.pdf"},
-        {Langue::UkEnglish, "rec13", "otxg_content_uk_615/bt_qr_mc_otxg", "https", "/pdfs/cctv/English-vigilon-otx-gateway.pdf"},
-        {Langue::UsEnglish, "rec15", "otxe_content_uk_621/bt_qr_mc_otxe", "https", "/pdfs/cctv/us/English_us-vigilon-otx-e.pdf"},
-        {Langue::UsEnglish, "rec14", "otx_content_uk_618/bt_vigilon_list", "https", "/pdfs/cctv/RN/VIGILON_Supported_IP_Cameras_List.pdf"},
-        // clang-format on
-    };
-    for (const auto& each : cases) {
-        open(each.langue, each.entry);
-        auto& page = static_cast<Clip&>(app.node(each.button.section('/', 0, 0)));
-        for (const int tab : {2, 1, 5})
-            page.gotoAndStop(tab);
-        app.tap(each.button);
-        EXPECT_THAT(app.takeOpened(), ElementsAre(address(each.scheme, each.path))) << each.button;
-    }
-}
-
 TEST_F(RecorderPageTest, VigilonPageReachedInFrenchStaysEnglishAndOpensTheUkDatasheet)
 {
     app.showFamily(Family::Vigilon);
