@@ -106,20 +106,18 @@ void AboutClip::startCheck()
 {
     isWindows = m_state.services.system.name().startsWith("Windows");
     verXML = {};
-    m_latestResponse.clear();
     m_state.services.http.get(releaseAddress("cameras_nvrs_version.xml"),
                               [clip = Ref(*this), request = ++m_latestRequest](const QByteArray& body) {
-                                  if (!clip || !clip->stage())
-                                      return;
-                                  if (request == clip->m_latestRequest)
-                                      clip->m_latestResponse = body;
-                                  clip->xmlLoaded();
+                                  if (clip && clip->stage())
+                                      clip->xmlLoaded(request, body);
                               });
 }
 
-void AboutClip::xmlLoaded()
+// Only the reply to the latest request is read, once. Every completion decides the badge again.
+void AboutClip::xmlLoaded(int request, const QByteArray& body)
 {
-    verXML = VersionFile::parse(m_latestResponse);
+    if (request == m_latestRequest)
+        verXML = VersionFile::parse(body);
     if (offersUpdate())
         clp_update->setVisible(true);
 }

@@ -40,7 +40,7 @@ private:
 
     // The version check
     void startCheck();
-    void xmlLoaded();
+    void xmlLoaded(int request, const QByteArray& body);
     bool offersUpdate() const;
 
     SharedState& m_state;
@@ -65,8 +65,6 @@ private:
     bool isWindows = false;
     VersionFile verXML;
     int m_latestRequest = 0;
-    // Empty until the latest request completes.
-    QByteArray m_latestResponse;
 };
 
 } // namespace corvane

@@ -1,42 +1,81 @@
 #include "about/version_file.h"
 
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <optional>
 
 namespace corvane {
 
 namespace {
 
-// A few nested entities can keep the reader busy for hours, and a list of attribute defaults for seconds. The
-// file has no use for a document type, nor for anything that one declares.
-bool declaresType(QByteArray body)
+// The body as the reader would decode it: by its first bytes, or by the encoding that its XML declaration
+// names. Only the declaration is shown to the reader here; the rest is read once the whole text is known.
+std::optional<QString> decoded(const QByteArray& body)
 {
-    // Without its zero bytes, markup in UTF-16 or UTF-32 reads as it does in UTF-8.
-    return body.replace('\0', "").contains("<!DOCTYPE");
+    QStringDecoder decoder(QStringConverter::encodingForData(body, u'<').value_or(QStringConverter::Utf8));
+    QString text = decoder.decode(body);
+    if (text.startsWith(u"<?xml")) {
+        QXmlStreamReader declaration(text.left(text.indexOf(u"?>") + 2));
+        if (declaration.readNext() != QXmlStreamReader::StartDocument)
+            return std::nullopt;
+        if (const QString named = declaration.documentEncoding().toString(); !named.isEmpty()) {
+            decoder = QStringDecoder(named.toLatin1().constData());
+            text = decoder.isValid() ? decoder.decode(body) : QString();
+        }
+    }
+    if (!decoder.isValid() || decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// The reader expands the entities of a document type as it reads the declarations, before it reports the
+// type: a few nested ones keep it busy for hours. The file has no use for a document type, nor for anything
+// that one declares.
+bool declaresType(const QString& text)
+{
+    return text.contains(u"<!DOCTYPE");
+}
+
+// The reader compares each attribute of a tag with all the others before it reports the tag: 32 KB of them
+// take it 40 ms or more. An attribute has an equals sign, and no '<' comes between a tag's own.
+bool hasCrowdedTag(const QString& text)
+{
+    constexpr int mostAttributes = 64;
+    int signs = 0;
+    for (const QChar character : text) {
+        if (character == u'<')
+            signs = 0;
+        else if (character == u'=' && ++signs > mostAttributes)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
 VersionFile VersionFile::parse(const QByteArray& body)
 {
-    if (declaresType(body))
+    const std::optional<QString> text = decoded(body);
+    if (!text || declaresType(*text) || hasCrowdedTag(*text))
         return {};
 
     constexpr int childDepth = 2;
     VersionFile file;
-    QXmlStreamReader reader(body);
+    // Given text rather than bytes, the reader keeps to it whatever encoding the declaration names.
+    QXmlStreamReader reader(*text);
     int depth = 0;
-    QString text;
+    QString childText;
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement()) {
             ++depth;
         } else if (reader.isCharacters() && depth >= childDepth) {
-            text += reader.text();
+            childText += reader.text();
         } else if (reader.isEndElement() && depth-- == childDepth) {
-            file.m_texts.insert(reader.name().toString(), text);
-            text.clear();
+            file.m_texts.insert(reader.name().toString(), childText);
+            childText.clear();
         }
     }
     return reader.hasError() ? VersionFile() : file;

@@ -8,7 +8,8 @@ namespace corvane {
 // The document server's note of the newest release. The default one is empty: every element is missing.
 class VersionFile {
 public:
-    // A body that is not well-formed XML, or that declares a document type, gives the empty file.
+    // A body that is not well-formed XML, that declares a document type or that has a tag of more than 64
+    // attributes gives the empty file, in whatever encoding it is written.
     static VersionFile parse(const QByteArray& body);
 
     // The text of a child of the root element; empty if there is none.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 #include <type_traits>
@@ -22,23 +23,35 @@ constexpr int mostRedirects = 5;
 // The functions of libcurl, which is loaded with the first request: the launch waits neither for it nor for
 // the score of libraries that it needs.
 struct Curl {
-    bool load()
+    // Empty if the library serves, or else why not.
+    QString load(const QString& name)
     {
-        QLibrary library("curl", 4);
-        const auto bind = [&library](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+        QLibrary library(name, 4);
+        const auto bind = [&library](auto& function, const char* symbol) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(symbol));
             return function != nullptr;
         };
-        return library.load() && bind(global_init, "curl_global_init")
-               && bind(global_cleanup, "curl_global_cleanup") && bind(multi_init, "curl_multi_init")
-               && bind(multi_cleanup, "curl_multi_cleanup") && bind(multi_wakeup, "curl_multi_wakeup")
-               && bind(multi_perform, "curl_multi_perform") && bind(multi_info_read, "curl_multi_info_read")
-               && bind(multi_poll, "curl_multi_poll") && bind(multi_add_handle, "curl_multi_add_handle")
-               && bind(multi_remove_handle, "curl_multi_remove_handle") && bind(easy_init, "curl_easy_init")
-               && bind(easy_cleanup, "curl_easy_cleanup") && bind(easy_setopt, "curl_easy_setopt")
-               && bind(easy_getinfo, "curl_easy_getinfo");
+        if (!library.load() || !bind(version_info, "curl_version_info")
+            || !bind(global_init, "curl_global_init") || !bind(global_cleanup, "curl_global_cleanup")
+            || !bind(multi_init, "curl_multi_init") || !bind(multi_cleanup, "curl_multi_cleanup")
+            || !bind(multi_wakeup, "curl_multi_wakeup") || !bind(multi_perform, "curl_multi_perform")
+            || !bind(multi_info_read, "curl_multi_info_read") || !bind(multi_poll, "curl_multi_poll")
+            || !bind(multi_add_handle, "curl_multi_add_handle")
+            || !bind(multi_remove_handle, "curl_multi_remove_handle") || !bind(easy_init, "curl_easy_init")
+            || !bind(easy_cleanup, "curl_easy_cleanup") || !bind(easy_setopt, "curl_easy_setopt")
+            || !bind(easy_getinfo, "curl_easy_getinfo"))
+            return library.errorString();
+        // A write callback's refusal and the quick exit came with 7.87. A lookup that is not on a thread of
+        // its own would hold a request past its deadline, and the fetcher's end with it.
+        const curl_version_info_data& info = *version_info(CURLVERSION_NOW);
+        if (info.version_num < 0x075700)
+            return QString("libcurl %1 is older than 7.87").arg(info.version);
+        if ((info.features & CURL_VERSION_ASYNCHDNS) == 0)
+            return QString("libcurl %1 looks names up on the thread that asks").arg(info.version);
+        return {};
     }
 
+    decltype(&curl_version_info) version_info = nullptr;
     decltype(&curl_global_init) global_init = nullptr;
     decltype(&curl_global_cleanup) global_cleanup = nullptr;
     decltype(&curl_multi_init) multi_init = nullptr;
@@ -87,17 +100,28 @@ size_t keepBody(const char* data, size_t size, size_t count, void* transfer)
 } // namespace
 
 // The transfers run on a thread of their own, which waits on their sockets and on new requests. Without
-// libcurl there is no thread, and every request fails.
+// libcurl, or where it cannot guard a request as the fetcher asks, nothing is fetched and every request
+// fails.
 class NativeHttp::Transfers {
 public:
-    Transfers(const HttpLimits& limits, const QByteArray& authorities)
+    Transfers(const HttpLimits& limits, const QByteArray& authorities, const QString& library)
         : m_limits(limits)
         , m_authorities(authorities)
     {
-        if (!m_curl.load())
+        if (const QString fault = m_curl.load(library); !fault.isEmpty()) {
+            sayWhyNot(fault.toLocal8Bit());
             return;
-        m_curl.global_init(CURL_GLOBAL_DEFAULT);
+        }
+        if (m_curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            sayWhyNot("libcurl does not start");
+            return;
+        }
         m_multi = m_curl.multi_init();
+        if (!m_multi) {
+            sayWhyNot("libcurl cannot wait on transfers");
+            m_curl.global_cleanup();
+            return;
+        }
         m_thread = std::thread([this] { run(); });
     }
 
@@ -152,8 +176,8 @@ private:
                 transfer->deadline = Clock::now() + m_limits.timeout;
                 transfer->largestBody = m_limits.largestBody;
                 transfer->deliver = std::move(request.deliver);
-                start(*transfer, request.address.constData());
-                running.push_back(std::move(transfer));
+                if (start(*transfer, request.address.constData()))
+                    running.push_back(std::move(transfer));
             }
 
             int active = 0;
@@ -175,8 +199,8 @@ private:
                 if (result == CURLE_OK && status / 100 == 2) {
                     transfer.deliver(transfer.body);
                 } else if ((result == CURLE_OK || result == CURLE_WRITE_ERROR) && status / 100 == 3
-                           && !next.isEmpty() && transfer.redirects++ < mostRedirects) {
-                    start(transfer, next.constData());
+                           && !next.isEmpty() && transfer.redirects++ < mostRedirects
+                           && start(transfer, next.constData())) {
                     continue;
                 }
                 running.erase(done);
@@ -187,35 +211,59 @@ private:
             finish(*transfer);
     }
 
-    // Only HTTPS is spoken, so a redirect to anything else fails as it starts.
-    void start(Transfer& transfer, const char* address)
+    // Only HTTPS is spoken, so a redirect to anything else fails as it starts. False, with nothing sent,
+    // where libcurl refuses any of the options.
+    bool start(Transfer& transfer, const char* address)
     {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(transfer.deadline - Clock::now());
         CURL* easy = transfer.easy = m_curl.easy_init();
-        m_curl.easy_setopt(easy, CURLOPT_URL, address);
-        m_curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-        m_curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(left.count())));
-        m_curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_limits.largestBody));
-        m_curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        m_curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        if (!easy) {
+            sayWhyNot("libcurl cannot make a transfer");
+            return false;
+        }
+        bool isSet = true;
+        const auto set = [&](CURLoption option, const char* name, auto value) {
+            if (isSet && m_curl.easy_setopt(easy, option, value) != CURLE_OK) {
+                sayWhyNot(QByteArray("libcurl refuses ") + name);
+                isSet = false;
+            }
+        };
+        set(CURLOPT_URL, "CURLOPT_URL", address);
+        set(CURLOPT_PROTOCOLS_STR, "CURLOPT_PROTOCOLS_STR", "https");
+        set(CURLOPT_TIMEOUT_MS, "CURLOPT_TIMEOUT_MS", std::max(1L, static_cast<long>(left.count())));
+        set(CURLOPT_MAXFILESIZE_LARGE, "CURLOPT_MAXFILESIZE_LARGE",
+            static_cast<curl_off_t>(m_limits.largestBody));
+        set(CURLOPT_ACCEPT_ENCODING, "CURLOPT_ACCEPT_ENCODING", "");
+        set(CURLOPT_NOSIGNAL, "CURLOPT_NOSIGNAL", 1L);
         // A lookup that never ends is left to its thread when the transfer goes, rather than waited for.
-        m_curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        m_curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, keepBody);
-        m_curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        set(CURLOPT_QUICK_EXIT, "CURLOPT_QUICK_EXIT", 1L);
+        set(CURLOPT_WRITEFUNCTION, "CURLOPT_WRITEFUNCTION", keepBody);
+        set(CURLOPT_WRITEDATA, "CURLOPT_WRITEDATA", &transfer);
         if (!m_authorities.isEmpty()) {
             curl_blob authorities{const_cast<char*>(m_authorities.constData()),
                                   static_cast<size_t>(m_authorities.size()), CURL_BLOB_COPY};
-            m_curl.easy_setopt(easy, CURLOPT_CAINFO_BLOB, &authorities);
-            m_curl.easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+            set(CURLOPT_CAINFO_BLOB, "CURLOPT_CAINFO_BLOB", &authorities);
+            set(CURLOPT_CAPATH, "CURLOPT_CAPATH", nullptr);
         }
-        m_curl.multi_add_handle(m_multi, easy);
+        if (isSet && m_curl.multi_add_handle(m_multi, easy) == CURLM_OK)
+            return true;
+        m_curl.easy_cleanup(easy);
+        return false;
     }
 
     void finish(Transfer& transfer)
     {
         m_curl.multi_remove_handle(m_multi, transfer.easy);
         m_curl.easy_cleanup(transfer.easy);
+    }
+
+    // Once: the same library gives the same answer to every request.
+    void sayWhyNot(const QByteArray& fault)
+    {
+        if (std::exchange(m_hasSaidWhyNot, true))
+            return;
+        std::fprintf(stderr, "Nothing is fetched over HTTPS: %s.\n", fault.constData());
     }
 
     const HttpLimits m_limits;
@@ -225,16 +273,18 @@ private:
     std::mutex m_mutex;
     std::vector<Added> m_added;
     bool m_quitting = false;
+    bool m_hasSaidWhyNot = false;
     std::thread m_thread;
 };
 
-NativeHttp::NativeHttp(const HttpLimits& limits, QByteArray authorities)
+NativeHttp::NativeHttp(const HttpLimits& limits, QByteArray authorities, QString library)
     : m_limits(limits)
     , m_authorities(std::move(authorities))
+    , m_library(std::move(library))
 {
     m_start.setSingleShot(true);
     m_start.callOnTimeout([this] {
-        m_transfers = std::make_unique<Transfers>(m_limits, m_authorities);
+        m_transfers = std::make_unique<Transfers>(m_limits, m_authorities, m_library);
         for (Request& request : std::exchange(m_waiting, {}))
             begin(std::move(request));
     });

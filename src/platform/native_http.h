@@ -22,11 +22,13 @@ struct HttpLimits {
 
 // Fetches small documents over HTTPS on a thread of its own; a redirect is followed only to HTTPS.
 // Certificates are verified against the system's store, or only against the given authorities (PEM) where
-// there are any. Requests that are still under way when it is destroyed are dropped, and never complete; a
-// lookup of a name that is under way is left to end by itself.
+// there are any. Where libcurl cannot be loaded or refuses one of these guards, every request fails, and
+// standard error says why, once. Requests that are still under way when it is destroyed are dropped, and
+// never complete; a lookup of a name that is under way is left to end by itself.
 class NativeHttp final : public Http {
 public:
-    explicit NativeHttp(const HttpLimits& limits = {}, QByteArray authorities = {});
+    // The library is named as QLibrary takes it, with the version 4.
+    explicit NativeHttp(const HttpLimits& limits = {}, QByteArray authorities = {}, QString library = "curl");
     ~NativeHttp() override;
 
     void get(const QUrl& address, Completion completion) override;
@@ -42,6 +44,7 @@ private:
 
     HttpLimits m_limits;
     QByteArray m_authorities;
+    QString m_library;
     // Stands for the caller's thread: what is posted to it runs there, or goes with it.
     QTimer m_start;
     std::vector<Request> m_waiting;

@@ -3,6 +3,8 @@
 
 #include "scene/text.h"
 
+#include <QStringEncoder>
+
 namespace corvane {
 namespace {
 
@@ -125,18 +127,36 @@ TEST_F(AboutTest, OnlyWindowsIsOfferedAnUpdate)
     }
 }
 
+// Twelve entities, each of ten references to the one before: the last stands for a trillion. Parameter
+// entities are expanded as the declarations are read; in an entity's text, a character reference stands for
+// the sign that starts their references.
+QByteArray laughs(bool isParameter)
+{
+    const QByteArray kind = isParameter ? "% " : "";
+    const QByteArray reference = isParameter ? "&#37;e" : "&e";
+    QByteArray declarations = "<!DOCTYPE release [<!ENTITY " + kind + "e0 ''>";
+    for (int level = 1; level < 12; ++level)
+        declarations += "<!ENTITY " + kind + 'e' + QByteArray::number(level) + " '"
+                        + (reference + QByteArray::number(level - 1) + ';').repeated(10) + "'>";
+    return declarations;
+}
+
+QByteArray declaring(const QByteArray& encoding)
+{
+    return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>";
+}
+
 TEST_F(AboutTest, OnlyASoundFileWithANewerNumberOffersAnUpdate)
 {
-    QByteArray laughs = "<!DOCTYPE release [<!ENTITY e0 ''>";
-    for (int level = 1; level < 12; ++level)
-        laughs += "<!ENTITY e" + QByteArray::number(level) + " '"
-                  + ("&e" + QByteArray::number(level - 1) + ';').repeated(10) + "'>";
-    laughs += "]>";
     // Every empty element takes each default of the list.
     QByteArray defaults = "<!DOCTYPE release [<!ATTLIST e";
     for (int attribute = 0; attribute < 9000; ++attribute)
         defaults += " a" + QByteArray::number(attribute) + " CDATA ''";
     defaults += ">]>";
+    // The reader compares each attribute of a tag with all the others.
+    QByteArray crowded = "<release";
+    for (int attribute = 0; attribute < 5000; ++attribute)
+        crowded += " a" + QByteArray::number(attribute) + "=''";
 
     for (const auto& [body, isOffered] : std::vector<std::pair<QByteArray, bool>>{
              {versionFile("\n 11.5 "), true},
@@ -150,14 +170,73 @@ TEST_F(AboutTest, OnlyASoundFileWithANewerNumberOffersAnUpdate)
              {versionFile("12").chopped(4), false},
              {versionFile("12") + "<more/>", false},
              {versionFile("12", QByteArray("<a>").repeated(50'000)), false},
-             {laughs + versionFile("12", "<ver_new_en>&e11;</ver_new_en>"), false},
+             {laughs(false) + "]>" + versionFile("12", "<ver_new_en>&e11;</ver_new_en>"), false},
+             {laughs(true) + "%e11;]>" + versionFile("12"), false},
+             {declaring("UTF-7") + laughs(false).replace("<!", "+ADwAIQ-") + "]>"
+                  + versionFile("12", "<ver_new_en>&e11;</ver_new_en>"),
+              false},
              {defaults + versionFile("12", QByteArray("<e/>").repeated(32'000)), false},
              {"<!DOCTYPE release>" + versionFile("12"), false},
+             {"<release xmlns='urn:corvane' a='1'><ver_current>12</ver_current><b c='=='/></release>", true},
+             {crowded + "><ver_current>12</ver_current></release>", false},
          }) {
         SCOPED_TRACE(body.left(80).toStdString());
         restartOn("Windows");
         app.reply(body);
         expectOffer(isOffered);
+    }
+}
+
+TEST_F(AboutTest, AFileIsReadInTheEncodingsThatItMayBeWrittenIn)
+{
+    struct Case {
+        const char* encoding;
+        bool hasMark;
+        bool isDeclared;
+    };
+    for (const auto& [encoding, hasMark, isDeclared] : {
+             Case{"UTF-8", true, false},
+             {"UTF-8", false, true},
+             {"UTF-16LE", true, false},
+             {"UTF-16LE", false, false},
+             {"UTF-16BE", false, true},
+             {"UTF-32LE", true, false},
+             {"UTF-32BE", false, true},
+             {"ISO-8859-1", false, true},
+             {"UTF-7", false, true},
+         }) {
+        SCOPED_TRACE(encoding + std::to_string(hasMark) + std::to_string(isDeclared));
+        QStringEncoder encoder(encoding,
+                               hasMark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        const QString file = (isDeclared ? declaring(encoding) : QByteArray())
+                             + versionFile("12", "<ver_new_en>Été</ver_new_en>");
+        restartOn("Windows");
+        app.reply(encoder.encode(file));
+        expectOffer(true);
+        EXPECT_EQ(app.text("txt_nouveau"), "Été");
+    }
+}
+
+TEST_F(AboutTest, AFileThatDeclaresADocumentTypeCountsAsNoReplyInAnyEncoding)
+{
+    const QByteArray rest =
+        " release [<!ENTITY news 'Injected'>]>" + versionFile("12", "<ver_new_en>&news;</ver_new_en>");
+    QStringEncoder wide("UTF-32BE");
+    for (const QByteArray& body : {
+             declaring("UTF-7") + "+ADwAIQ-DOCTYPE" + rest,
+             declaring("UTF-7") + "+ADwAIQBEAE8AQwBUAFkAUABF-" + rest,
+             declaring("UTF-7") + "+ADw-+ACE-DOCTYPE" + rest,
+             declaring("utf7") + "+ADw-!DOCTYPE" + rest,
+             declaring("unicode-2-0-utf-7") + "+ADw-+ACE-DOCTYPE" + rest,
+             declaring("windows-65000") + "+ADwAIQ-DOCTYPE" + rest,
+             // Each character is quoted from the window that starts at 0.
+             declaring("SCSU") + "\x01<\x01!DOCTYPE" + rest,
+             QByteArray(wide.encode(QString(declaring("UTF-32BE") + "<!DOCTYPE" + rest))),
+         }) {
+        SCOPED_TRACE(body.toStdString());
+        restartOn("Windows");
+        app.reply(body);
+        expectOffer(false);
     }
 }
 

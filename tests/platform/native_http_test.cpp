@@ -1,10 +1,14 @@
+#include "platform/fake_curl.h"
 #include "platform/native_http.h"
 #include "platform/tls_server.h"
 #include "testing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QUdpSocket>
+
+#include <curl/curl.h>
 
 namespace corvane {
 namespace {
@@ -231,6 +235,53 @@ TEST_F(NativeHttpTest, QuitsAtOnceAndDeliversNothingAfterwards)
     get(server.address());
     http.reset();
     EXPECT_LT(clock.elapsed(), 2000);
+}
+
+TEST_F(NativeHttpTest, FetchesNothingWhereLibcurlCannotGuardTheRequests)
+{
+    QLibrary library(CORVANE_FAKE_CURL);
+    FakeCurl& fake = *reinterpret_cast<FakeCurl*>(library.resolve("fake_curl"));
+    const auto withFakeCurl = [&](const FakeCurl::Faults& faults) {
+        fake.faults = faults;
+        fake.faultsShown = 0;
+        http.emplace(HttpLimits{.startDelay = 0ms, .timeout = 60s, .largestBody = 1000}, server.certificate(),
+                     CORVANE_FAKE_CURL);
+    };
+    struct Case {
+        FakeCurl::Faults faults;
+        int faultsShown;
+        std::string said;
+    };
+    const std::string refuses = "libcurl refuses CURLOPT_";
+    for (const auto& [faults, faultsShown, said] : std::vector<Case>{
+             {{.refusedOption = CURLOPT_PROTOCOLS_STR}, 2, refuses + "PROTOCOLS_STR"},
+             {{.refusedOption = CURLOPT_TIMEOUT_MS}, 2, refuses + "TIMEOUT_MS"},
+             {{.refusedOption = CURLOPT_MAXFILESIZE_LARGE}, 2, refuses + "MAXFILESIZE_LARGE"},
+             {{.refusedOption = CURLOPT_WRITEFUNCTION}, 2, refuses + "WRITEFUNCTION"},
+             {{.refusedOption = CURLOPT_CAINFO_BLOB}, 2, refuses + "CAINFO_BLOB"},
+             {{.refusedOption = CURLOPT_CAPATH}, 2, refuses + "CAPATH"},
+             {{.refusedOption = CURLOPT_QUICK_EXIT}, 2, refuses + "QUICK_EXIT"},
+             {{.hasNoMulti = true}, 1, "libcurl cannot wait on transfers"},
+             {{.olderVersion = 0x075600}, 1, "libcurl fake is older than 7.87"},
+             {{.looksUpInLine = true}, 1, "libcurl fake looks names up on the thread that asks"},
+         }) {
+        SCOPED_TRACE(said);
+        const SilentServer silent;
+        testing::internal::CaptureStderr();
+        withFakeCurl(faults);
+        get(silent.address("https"));
+        get(silent.address("https"));
+        EXPECT_TRUE(waitUntil([&] { return fake.faultsShown == faultsShown; }));
+        EXPECT_FALSE(waitUntil([&] { return silent.connections > 0; }, 200ms));
+        http.reset();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Nothing is fetched over HTTPS: " + said + ".\n");
+        EXPECT_EQ(fake.callsWithoutMulti, 0);
+    }
+
+    withFakeCurl({});
+    get(server.address());
+    ASSERT_TRUE(waitUntil([this] { return !bodies.isEmpty(); }));
+    EXPECT_THAT(bodies, ElementsAre("<v/>"));
 }
 
 // tests/platform/silent_name_server.sh runs this where names are looked up on a loopback name server that
