@@ -231,6 +231,9 @@ private:
         };
         set(CURLOPT_URL, "CURLOPT_URL", address);
         set(CURLOPT_PROTOCOLS_STR, "CURLOPT_PROTOCOLS_STR", "https");
+        // libcurl verifies the certificate and the host's name by default; set, a refusal of either shows.
+        set(CURLOPT_SSL_VERIFYPEER, "CURLOPT_SSL_VERIFYPEER", 1L);
+        set(CURLOPT_SSL_VERIFYHOST, "CURLOPT_SSL_VERIFYHOST", 2L);
         set(CURLOPT_TIMEOUT_MS, "CURLOPT_TIMEOUT_MS", std::max(1L, static_cast<long>(left.count())));
         set(CURLOPT_MAXFILESIZE_LARGE, "CURLOPT_MAXFILESIZE_LARGE",
             static_cast<curl_off_t>(m_limits.largestBody));

@@ -255,6 +255,8 @@ TEST_F(NativeHttpTest, FetchesNothingWhereLibcurlCannotGuardTheRequests)
     const std::string refuses = "libcurl refuses CURLOPT_";
     for (const auto& [faults, faultsShown, said] : std::vector<Case>{
              {{.refusedOption = CURLOPT_PROTOCOLS_STR}, 2, refuses + "PROTOCOLS_STR"},
+             {{.refusedOption = CURLOPT_SSL_VERIFYPEER}, 2, refuses + "SSL_VERIFYPEER"},
+             {{.refusedOption = CURLOPT_SSL_VERIFYHOST}, 2, refuses + "SSL_VERIFYHOST"},
              {{.refusedOption = CURLOPT_TIMEOUT_MS}, 2, refuses + "TIMEOUT_MS"},
              {{.refusedOption = CURLOPT_MAXFILESIZE_LARGE}, 2, refuses + "MAXFILESIZE_LARGE"},
              {{.refusedOption = CURLOPT_WRITEFUNCTION}, 2, refuses + "WRITEFUNCTION"},
