@@ -23,6 +23,7 @@ private:
     // Layout
     void layOut();
     Sheet& addPage(const QString& titleKey);
+    Button& addCornerButton(const QString& name);
     void layOutAboutPage();
     void layOutLinks(Sheet& page);
     void layOutUpdatePage();
@@ -51,6 +52,8 @@ private:
     Ref<Button> btn_about_close;
     Ref<Button> btn_about_close2;
     Ref<Button> btn_about_close3;
+    // btn_about_close of the update page, in the top bar.
+    Ref<Button> m_cornerClose;
     Ref<Button> btn_terms;
     Ref<Button> btn_privacy;
     Ref<Button> btn_corvane;

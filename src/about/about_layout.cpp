@@ -58,10 +58,16 @@ Sheet& AboutClip::addPage(const QString& titleKey)
     return page;
 }
 
+// Both pages keep the About button in the top bar, pressed, and there it closes the page.
+Button& AboutClip::addCornerButton(const QString& name)
+{
+    return addNamed<PushButton>(name, places::cornerButton,
+                                ButtonFace{.caption = word("button"), .icon = "icons/info"});
+}
+
 void AboutClip::layOutAboutPage()
 {
-    btn_about_close2 = addNamed<PushButton>("btn_about_close2", places::cornerButton,
-                                            ButtonFace{.caption = word("button"), .icon = "icons/info"});
+    btn_about_close2 = addCornerButton("btn_about_close2");
     Sheet& page = addPage("title");
 
     auto& banner = page.add<Clip>(QRectF(20, 88, 732, 240));
@@ -106,6 +112,8 @@ void AboutClip::layOutLinks(Sheet& page)
 void AboutClip::layOutUpdatePage()
 {
     Sheet& page = addPage("updateTitle");
+    // The page has one close button, and this is another of it.
+    m_cornerClose = addCornerButton("btn_about_close");
 
     const Grid versions{.area = {20, 88, 732, 96}, .columns = 2, .gap = 56};
     const auto addVersion = [&](int place, const QString& name, const QString& key, bool isNewest) -> Text& {

@@ -25,7 +25,7 @@ inline constexpr QRectF skuSheet{16, 120, 460, 608};
 
 // The intro and About.
 inline constexpr QRectF pane{492, 68, 772, 612};
-// It leaves the head of a page, of the intro and of About in sight.
+// The calculator over a product page, whose head it leaves in sight. Over the intro it fills the pane.
 inline constexpr QRectF calculator{492, 156, 772, 524};
 inline constexpr QRectF filterStrip{492, 688, 772, 96};
 
