@@ -55,6 +55,7 @@ void AboutClip::frame11()
     btn_download_new->on(Event::Tap, "Download_new", [this] { Download_new(); });
     txt_current->setText(verXML.text("ver_current"));
     txt_nouveau->setText(verXML.text("ver_new_" + languageCode(m_block)));
+    fitUpdatePage();
 }
 
 void AboutClip::enterPage()

@@ -27,6 +27,7 @@ private:
     void layOutAboutPage();
     void layOutLinks(Sheet& page);
     void layOutUpdatePage();
+    void fitUpdatePage();
     QString word(const QString& key) const;
 
     // Scripts
@@ -63,6 +64,9 @@ private:
     Ref<Text> txt_current;
     Ref<Text> txt_nouveau;
     Ref<Text> txt_url_web;
+    Ref<Sheet> m_updatePage;
+    Ref<Node> m_newsBox;
+    Ref<Node> m_updateFoot;
     Clip* clp_update = nullptr;
 
     bool isWindows = false;
