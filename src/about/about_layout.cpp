@@ -134,9 +134,11 @@ void AboutClip::layOutUpdatePage()
 
     m_updatePage = page;
 
-    m_newsBox = page.add<Shape>(QRectF(20, 196, 732, 0), ShapeStyle{.edge = theme::edge, .radius = theme::radius});
+    m_newsBox =
+        page.add<Shape>(QRectF(20, 196, 732, 0), ShapeStyle{.edge = theme::edge, .radius = theme::radius});
     page.add<Text>(QRectF(44, 218, 684, 20), word("whatsNew").toUpper(), theme::eyebrow);
-    txt_nouveau = page.addNamed<Text>("txt_nouveau", QRectF(44, 248, 684, 0), QString(), theme::lead.eliding());
+    txt_nouveau =
+        page.addNamed<Text>("txt_nouveau", QRectF(44, 248, 684, 0), QString(), theme::lead.eliding());
 
     auto& foot = page.add<Clip>(QRectF(20, 0, 732, theme::target));
     foot.add<Text>(QRectF(0, 0, 470, theme::target), word("downloadNote"), theme::small.middle());
@@ -155,7 +157,8 @@ void AboutClip::fitUpdatePage()
     const double top = txt_nouveau->y();
     const double room = places::pane.height() - top - newsPadding - footGap - theme::target - bottomMargin;
     const double line = Text::measure("X", txt_nouveau->style()).height();
-    const double wanted = Text::measure(txt_nouveau->text(), txt_nouveau->style(), txt_nouveau->width()).height();
+    const double wanted =
+        Text::measure(txt_nouveau->text(), txt_nouveau->style(), txt_nouveau->width()).height();
     // A text that does not fit gets the whole lines that do.
     const double height = wanted > room ? std::floor(room / line) * line : std::max(std::ceil(wanted), line);
 

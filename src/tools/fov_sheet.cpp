@@ -144,22 +144,22 @@ void FovSheet::layOutSliders()
 
     // The knobs run to 60 m and 135 mm, and start at 10 m and 4 mm.
     sld_dist = &room.addNamed<Slider>("sld_dist", rooms.cell(0),
-                                         SliderModel{.className = "sliderD_fov_66",
-                                                     .knobName = "slider_d",
-                                                     .trackName = "sliderTrack_d",
-                                                     .handlerSuffix = "d",
-                                                     .travel = 59.5 * FieldOfView::distanceStep,
-                                                     .start = 9.5 * FieldOfView::distanceStep,
-                                                     .boundsTop = 1,
-                                                     .boundsHeight = 1});
+                                      SliderModel{.className = "sliderD_fov_66",
+                                                  .knobName = "slider_d",
+                                                  .trackName = "sliderTrack_d",
+                                                  .handlerSuffix = "d",
+                                                  .travel = 59.5 * FieldOfView::distanceStep,
+                                                  .start = 9.5 * FieldOfView::distanceStep,
+                                                  .boundsTop = 1,
+                                                  .boundsHeight = 1});
     sld_zoom = &room.addNamed<Slider>("sld_zoom", rooms.cell(1),
-                                         SliderModel{.className = "sliderZ_fov_73",
-                                                     .knobName = "slider_z",
-                                                     .trackName = "sliderTrack_z",
-                                                     .handlerSuffix = "z",
-                                                     .travel = 133.5 * FieldOfView::focalStep,
-                                                     .start = 2.5 * FieldOfView::focalStep,
-                                                     .boundsHeight = 1});
+                                      SliderModel{.className = "sliderZ_fov_73",
+                                                  .knobName = "slider_z",
+                                                  .trackName = "sliderTrack_z",
+                                                  .handlerSuffix = "z",
+                                                  .travel = 133.5 * FieldOfView::focalStep,
+                                                  .start = 2.5 * FieldOfView::focalStep,
+                                                  .boundsHeight = 1});
 }
 
 void FovSheet::layOutChoices()
@@ -176,8 +176,8 @@ void FovSheet::layOutChoices()
     for (int index = 0; index < resolutionRow.columns; ++index) {
         const Resolution& resolution = resolutions().at(index);
         radio_ppm.push_back(&room.addNamed<SegmentRadio>("radio_ppm" + QString::number(index + 1),
-                                                            resolutionRow.cell(index), "resolution",
-                                                            resolution.value, resolution.text));
+                                                         resolutionRow.cell(index), "resolution",
+                                                         resolution.value, resolution.text));
     }
     radio_ppm.back()->select();
 
@@ -188,7 +188,7 @@ void FovSheet::layOutChoices()
         const QRectF cell = sensorRow.cell(sensor - 1);
         radio_size.push_back(
             &room.addNamed<SegmentRadio>("radio_size" + QString::number(sensor == 4 ? 44 : sensor), cell,
-                                            "sensor", sensor, sensors.at(sensor - 1).format));
+                                         "sensor", sensor, sensors.at(sensor - 1).format));
         auto& cover = room.addNamed<Clip>("cache_" + QString::number(sensor), cell);
         cover.add<Shape>(inset(cover.rect(), 4), ShapeStyle{.fill = haze});
         cache.push_back(&cover);
@@ -221,11 +221,11 @@ void FovSheet::layOutScene()
     larg_txt = addText(room, "larg_txt", {}, theme::heading.centred());
     haut_txt = addText(room, "haut_txt", {0, middle - 11, 96, 22}, theme::heading.middle());
     m_detailLabel = addText(room, {}, {0, middle - 110, 120, 22}, theme::note.centred(), "Detail");
-    clp_face = &room.addNamed<PictureClip>(
-        "clp_face", QRectF(0, middle - 84, 120, 126), picturesByDensity("face"),
-        PictureStyle{.fit = Qt::KeepAspectRatioByExpanding, .radius = 6});
-    clp_plate = &room.addNamed<PictureClip>("clp_plate", QRectF(0, middle + 45, 120, 32),
-                                               picturesByDensity("plate"));
+    clp_face =
+        &room.addNamed<PictureClip>("clp_face", QRectF(0, middle - 84, 120, 126), picturesByDensity("face"),
+                                    PictureStyle{.fit = Qt::KeepAspectRatioByExpanding, .radius = 6});
+    clp_plate =
+        &room.addNamed<PictureClip>("clp_plate", QRectF(0, middle + 45, 120, 32), picturesByDensity("plate"));
 }
 
 void FovSheet::layOutAngles()
