@@ -58,7 +58,7 @@ Sheet& AboutClip::addPage(const QString& titleKey)
     return page;
 }
 
-// Both pages keep the About button in the top bar, pressed, and there it closes the page.
+// Both pages keep the About button in the top bar, pressed, and there it leaves the page.
 Button& AboutClip::addCornerButton(const QString& name)
 {
     return addNamed<PushButton>(name, places::cornerButton,
@@ -114,7 +114,8 @@ void AboutClip::layOutUpdatePage()
     // The page may be shorter than the pane, and leaves nothing of the intro in sight.
     add<Shape>(places::pane, ShapeStyle{.fill = theme::ground}).setSwallowsTaps(true);
     Sheet& page = addPage("updateTitle");
-    // The page has one close button, and this is another of it.
+    m_updatePage = page;
+    // The page's close button once more, where the About page has btn_about_close2.
     m_cornerClose = addCornerButton("btn_about_close");
 
     const Grid versions{.area = {20, 88, 732, 96}, .columns = 2, .gap = 56};
@@ -131,8 +132,6 @@ void AboutClip::layOutUpdatePage()
     txt_current = addVersion(1, "txt_current", "newest", true);
     page.add<Picture>(QRectF(versions.area.center() - QPointF(14, 14), QSizeF(28, 28)), "icons/arrow_right",
                       theme::red);
-
-    m_updatePage = page;
 
     m_newsBox =
         page.add<Shape>(QRectF(20, 196, 732, 0), ShapeStyle{.edge = theme::edge, .radius = theme::radius});
