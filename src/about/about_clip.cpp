@@ -50,10 +50,12 @@ void AboutClip::frame10()
 void AboutClip::frame11()
 {
     enterPage();
-    btn_about_close->on(Event::Tap, "about3", [this] { gotoAndStop(aboutFrame); });
+    for (const Ref<Button>& button : {btn_about_close, m_cornerClose})
+        button->on(Event::Tap, "about3", [this] { gotoAndStop(aboutFrame); });
     btn_download_new->on(Event::Tap, "Download_new", [this] { Download_new(); });
     txt_current->setText(verXML.text("ver_current"));
     txt_nouveau->setText(verXML.text("ver_new_" + languageCode(m_block)));
+    fitUpdatePage();
 }
 
 void AboutClip::enterPage()

@@ -23,9 +23,11 @@ private:
     // Layout
     void layOut();
     Sheet& addPage(const QString& titleKey);
+    Button& addCornerButton(const QString& name);
     void layOutAboutPage();
     void layOutLinks(Sheet& page);
     void layOutUpdatePage();
+    void fitUpdatePage();
     QString word(const QString& key) const;
 
     // Scripts
@@ -51,6 +53,8 @@ private:
     Ref<Button> btn_about_close;
     Ref<Button> btn_about_close2;
     Ref<Button> btn_about_close3;
+    // btn_about_close of the update page, in the top bar.
+    Ref<Button> m_cornerClose;
     Ref<Button> btn_terms;
     Ref<Button> btn_privacy;
     Ref<Button> btn_corvane;
@@ -60,6 +64,9 @@ private:
     Ref<Text> txt_current;
     Ref<Text> txt_nouveau;
     Ref<Text> txt_url_web;
+    Ref<Sheet> m_updatePage;
+    Ref<Node> m_newsBox;
+    Ref<Node> m_updateFoot;
     Clip* clp_update = nullptr;
 
     bool isWindows = false;

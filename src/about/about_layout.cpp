@@ -58,10 +58,16 @@ Sheet& AboutClip::addPage(const QString& titleKey)
     return page;
 }
 
+// Both pages keep the About button in the top bar, pressed, and there it leaves the page.
+Button& AboutClip::addCornerButton(const QString& name)
+{
+    return addNamed<PushButton>(name, places::cornerButton,
+                                ButtonFace{.caption = word("button"), .icon = "icons/info"});
+}
+
 void AboutClip::layOutAboutPage()
 {
-    btn_about_close2 = addNamed<PushButton>("btn_about_close2", places::cornerButton,
-                                            ButtonFace{.caption = word("button"), .icon = "icons/info"});
+    btn_about_close2 = addCornerButton("btn_about_close2");
     Sheet& page = addPage("title");
 
     auto& banner = page.add<Clip>(QRectF(20, 88, 732, 240));
@@ -105,7 +111,12 @@ void AboutClip::layOutLinks(Sheet& page)
 
 void AboutClip::layOutUpdatePage()
 {
+    // The page may be shorter than the pane, and leaves nothing of the intro in sight.
+    add<Shape>(places::pane, ShapeStyle{.fill = theme::ground}).setSwallowsTaps(true);
     Sheet& page = addPage("updateTitle");
+    m_updatePage = page;
+    // The page's close button once more, where the About page has btn_about_close2.
+    m_cornerClose = addCornerButton("btn_about_close");
 
     const Grid versions{.area = {20, 88, 732, 96}, .columns = 2, .gap = 56};
     const auto addVersion = [&](int place, const QString& name, const QString& key, bool isNewest) -> Text& {
@@ -122,16 +133,39 @@ void AboutClip::layOutUpdatePage()
     page.add<Picture>(QRectF(versions.area.center() - QPointF(14, 14), QSizeF(28, 28)), "icons/arrow_right",
                       theme::red);
 
-    const QRectF news(20, 196, 732, 336);
-    page.add<Shape>(news, ShapeStyle{.edge = theme::edge, .radius = theme::radius});
+    m_newsBox =
+        page.add<Shape>(QRectF(20, 196, 732, 0), ShapeStyle{.edge = theme::edge, .radius = theme::radius});
     page.add<Text>(QRectF(44, 218, 684, 20), word("whatsNew").toUpper(), theme::eyebrow);
     txt_nouveau =
-        page.addNamed<Text>("txt_nouveau", news.adjusted(24, 52, -24, -20), QString(), theme::lead.eliding());
+        page.addNamed<Text>("txt_nouveau", QRectF(44, 248, 684, 0), QString(), theme::lead.eliding());
 
-    page.add<Text>(QRectF(20, 548, 470, 44), word("downloadNote"), theme::small.middle());
-    btn_download_new = page.addNamed<PushButton>(
-        "btn_download_new", QRectF(502, 548, 250, theme::target),
+    auto& foot = page.add<Clip>(QRectF(20, 0, 732, theme::target));
+    foot.add<Text>(QRectF(0, 0, 470, theme::target), word("downloadNote"), theme::small.middle());
+    btn_download_new = foot.addNamed<PushButton>(
+        "btn_download_new", QRectF(482, 0, 250, theme::target),
         ButtonFace{.caption = word("download"), .icon = "icons/download", .look = ButtonLook::Action});
+    m_updateFoot = foot;
+}
+
+// The page is as tall as its news, and at most as tall as the pane, where a longer text ends in an ellipsis.
+void AboutClip::fitUpdatePage()
+{
+    constexpr double newsPadding = 20;
+    constexpr double footGap = 16;
+    constexpr double bottomMargin = 20;
+    const double top = txt_nouveau->y();
+    const double room = places::pane.height() - top - newsPadding - footGap - theme::target - bottomMargin;
+    const double line = Text::measure("X", txt_nouveau->style()).height();
+    const double wanted =
+        Text::measure(txt_nouveau->text(), txt_nouveau->style(), txt_nouveau->width()).height();
+    // A text that does not fit gets the whole lines that do.
+    const double height = wanted > room ? std::floor(room / line) * line : std::max(std::ceil(wanted), line);
+
+    txt_nouveau->setBox({txt_nouveau->x(), top, txt_nouveau->width(), height});
+    const double newsBottom = top + height + newsPadding;
+    m_newsBox->setBox({m_newsBox->x(), m_newsBox->y(), m_newsBox->width(), newsBottom - m_newsBox->y()});
+    m_updateFoot->setPosition({m_updateFoot->x(), newsBottom + footGap});
+    m_updatePage->setHeight(newsBottom + footGap + theme::target + bottomMargin);
 }
 
 QString AboutClip::word(const QString& key) const

@@ -23,9 +23,9 @@ inline constexpr QRectF calculatorButton{172, 740, 148, 44};
 inline constexpr QRectF glossaryButton{328, 740, 148, 44};
 inline constexpr QRectF skuSheet{16, 120, 460, 608};
 
-// The intro and About.
+// The intro, About, and the calculator over the intro.
 inline constexpr QRectF pane{492, 68, 772, 612};
-// It leaves the head of a page, of the intro and of About in sight.
+// The calculator over a product page, whose head it leaves in sight. Over the intro it fills the pane.
 inline constexpr QRectF calculator{492, 156, 772, 524};
 inline constexpr QRectF filterStrip{492, 688, 772, 96};
 

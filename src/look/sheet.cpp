@@ -25,6 +25,12 @@ Sheet::Sheet(const QRectF& box, const QString& title, const QString& closeButton
     m_card.setSwallowsTaps(true);
 }
 
+void Sheet::setHeight(double height)
+{
+    setBox({QPointF(x(), y()), QSizeF(width(), height)});
+    m_card.setBox(rect());
+}
+
 QRectF Sheet::body() const
 {
     return rect().adjusted(margin, headMargin + theme::target + theme::gap, -margin, -margin);

@@ -11,6 +11,9 @@ class Sheet : public Clip {
 public:
     Sheet(const QRectF& box, const QString& title, const QString& closeButtonName);
 
+    // The head keeps to the top, and the card follows.
+    void setHeight(double height);
+
     Text& title() const { return m_title; }
     PushButton& closeButton() const { return m_closeButton; }
     // The room under the head, in the sheet's own units.

@@ -6,7 +6,7 @@
 #include "filter/feature_filter.h"
 #include "shell/language_picker.h"
 #include "shell/preloader.h"
-#include "tools/tool_panel.h"
+#include "tools/fov_panel.h"
 
 namespace corvane {
 
@@ -48,7 +48,7 @@ private:
 
     Ref<Preloader> preLoader_mc;
     Ref<SelectionScreen> clip_selection;
-    Ref<ToolPanel> clp_fov;
+    Ref<FovPanel> clp_fov;
     Ref<ToolPanel> clip_skus;
     Ref<LanguagePicker> clp_langue;
     Ref<AboutClip> m_about;

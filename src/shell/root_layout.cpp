@@ -8,7 +8,6 @@
 #include "popups/panels/onvif_panel.h"
 #include "shell/backdrop.h"
 #include "shell/frame_map.h"
-#include "tools/fov_panel.h"
 #include "tools/sku_panel.h"
 
 namespace corvane {
@@ -33,8 +32,11 @@ void Root::layOut()
     placeTopBarControls();
     animate([this](int frame) {
         const auto isIntro = [frame](Block block) { return frame == frame_map::intro(block); };
-        if (frame != frame_map::preloader)
-            m_filter.setOverPage(std::ranges::none_of(allBlocks, isIntro));
+        if (frame == frame_map::preloader)
+            return;
+        const bool overPage = std::ranges::none_of(allBlocks, isIntro);
+        m_filter.setOverPage(overPage);
+        clp_fov->setOverPage(overPage);
     });
 }
 

@@ -20,9 +20,22 @@ FovPanel::FovPanel(SharedState& state)
     setScript(openFrame, [this] { frame2(); });
 }
 
+void FovPanel::setOverPage(bool overPage)
+{
+    m_overPage = overPage;
+    fitSheet();
+}
+
+void FovPanel::fitSheet()
+{
+    if (m_sheet)
+        m_sheet->fitTo(m_overPage ? places::calculator : places::pane);
+}
+
 void FovPanel::layOutSheet()
 {
     m_sheet.emplace(*this);
+    fitSheet();
     // Filled in as the first tick will find it, so that the sheet is never seen blank.
     m_view = {};
     onEnterFrame2();

@@ -12,8 +12,12 @@ class FovPanel final : public ToolPanel {
 public:
     explicit FovPanel(SharedState& state);
 
+    // Over a product page the calculator leaves the page's head in sight; over the intro it fills the pane.
+    void setOverPage(bool overPage);
+
 private:
     void layOutSheet();
+    void fitSheet();
 
     void frame1();
     void frame2();
@@ -32,6 +36,7 @@ private:
     void calcul_ppm();
     void clip_car();
 
+    bool m_overPage = false;
     FieldOfView m_view;
     std::optional<FovSheet> m_sheet;
 };

@@ -2,7 +2,6 @@
 
 #include "look/grid.h"
 #include "look/segment_radio.h"
-#include "look/sheet.h"
 #include "look/theme.h"
 #include "scene/path_shape.h"
 #include "tools/angle_fan.h"
@@ -62,12 +61,12 @@ PictureClip::Sources picturesByDensity(const QString& stem)
 }
 
 // One lit bar for each class reached.
-Clip& addClassMeter(Clip& panel, const QRectF& box)
+Clip& addClassMeter(Clip& band, const QRectF& box)
 {
     static constexpr QColor amber{0xb8, 0x6e, 0x00};
     static constexpr std::array colours{theme::red, amber, amber, theme::green, theme::green};
     const Grid row{.area = {QPointF(), box.size()}, .columns = colours.size(), .gap = 4};
-    auto& meter = panel.addNamed<Clip>("clp_okko", box, row.columns);
+    auto& meter = band.addNamed<Clip>("clp_okko", box, row.columns);
     std::vector<Shape*> bars;
     bars.reserve(row.columns);
     for (int bar = 0; bar < row.columns; ++bar)
@@ -84,8 +83,9 @@ Clip& addClassMeter(Clip& panel, const QRectF& box)
 } // namespace
 
 FovSheet::FovSheet(Clip& panel)
-    : m_panel(panel)
 {
+    for (Clip*& band : m_bands)
+        band = &panel.add<Clip>();
     layOutHead();
     layOutSliders();
     layOutChoices();
@@ -108,64 +108,76 @@ void FovSheet::showAspect(const Aspect& aspect)
         picture->setX(outline.picturesX);
 }
 
+void FovSheet::fitTo(const QRectF& place)
+{
+    const double gained = places::calculator.top() - place.top();
+    const double lastBand = static_cast<double>(m_bands.size() - 1);
+    for (std::size_t index = 0; index < m_bands.size(); ++index)
+        m_bands.at(index)->setPosition({0, -gained * (lastBand - static_cast<double>(index)) / lastBand});
+    m_sheet->setHeight(place.height());
+}
+
 void FovSheet::layOutHead()
 {
-    auto& sheet = m_panel.addNamed<Sheet>("clp_cache_4bt", places::calculator.translated(-origin),
-                                          "Field of view", "btn_fov_close");
-    btn_fov_close = &sheet.closeButton();
+    Clip& head = band(Band::Head);
+    m_sheet = &head.addNamed<Sheet>("clp_cache_4bt", places::calculator.translated(-origin), "Field of view",
+                                    "btn_fov_close");
+    btn_fov_close = &m_sheet->closeButton();
 
     const Grid row{.area = at(528, 12, 176, theme::target), .columns = 2};
-    m_panel.add<Shape>(row.area, theme::track);
-    radio_units_m = &m_panel.addNamed<SegmentRadio>("radio_units_m", row.cell(0), "units", 0, "Meters");
-    radio_units_f = &m_panel.addNamed<SegmentRadio>("radio_units_f", row.cell(1), "units", 1, "Feet");
+    head.add<Shape>(row.area, theme::track);
+    radio_units_m = &head.addNamed<SegmentRadio>("radio_units_m", row.cell(0), "units", 0, "Meters");
+    radio_units_f = &head.addNamed<SegmentRadio>("radio_units_f", row.cell(1), "units", 1, "Feet");
     radio_units_m->select();
 }
 
 void FovSheet::layOutSliders()
 {
+    Clip& room = band(Band::Sliders);
     const Grid labels{.area = at(20, 58, 732, 22), .columns = 2, .gap = 28};
     const Grid rooms{.area = at(20, 72, 732, 56), .columns = 2, .gap = 28};
     const TextStyle valueStyle = theme::heading.aligned(Qt::AlignRight | Qt::AlignVCenter);
-    addText({}, labels.cell(0), labelStyle(), "Distance");
-    addText("lab_foc_txt", labels.cell(1), labelStyle(), "Focal length");
-    dist_txt = addText("dist_txt", labels.cell(0), valueStyle);
-    foca_txt = addText("foca_txt", labels.cell(1), valueStyle);
+    addText(room, {}, labels.cell(0), labelStyle(), "Distance");
+    addText(room, "lab_foc_txt", labels.cell(1), labelStyle(), "Focal length");
+    dist_txt = addText(room, "dist_txt", labels.cell(0), valueStyle);
+    foca_txt = addText(room, "foca_txt", labels.cell(1), valueStyle);
 
     // The knobs run to 60 m and 135 mm, and start at 10 m and 4 mm.
-    sld_dist = &m_panel.addNamed<Slider>("sld_dist", rooms.cell(0),
-                                         SliderModel{.className = "sliderD_fov_66",
-                                                     .knobName = "slider_d",
-                                                     .trackName = "sliderTrack_d",
-                                                     .handlerSuffix = "d",
-                                                     .travel = 59.5 * FieldOfView::distanceStep,
-                                                     .start = 9.5 * FieldOfView::distanceStep,
-                                                     .boundsTop = 1,
-                                                     .boundsHeight = 1});
-    sld_zoom = &m_panel.addNamed<Slider>("sld_zoom", rooms.cell(1),
-                                         SliderModel{.className = "sliderZ_fov_73",
-                                                     .knobName = "slider_z",
-                                                     .trackName = "sliderTrack_z",
-                                                     .handlerSuffix = "z",
-                                                     .travel = 133.5 * FieldOfView::focalStep,
-                                                     .start = 2.5 * FieldOfView::focalStep,
-                                                     .boundsHeight = 1});
+    sld_dist = &room.addNamed<Slider>("sld_dist", rooms.cell(0),
+                                      SliderModel{.className = "sliderD_fov_66",
+                                                  .knobName = "slider_d",
+                                                  .trackName = "sliderTrack_d",
+                                                  .handlerSuffix = "d",
+                                                  .travel = 59.5 * FieldOfView::distanceStep,
+                                                  .start = 9.5 * FieldOfView::distanceStep,
+                                                  .boundsTop = 1,
+                                                  .boundsHeight = 1});
+    sld_zoom = &room.addNamed<Slider>("sld_zoom", rooms.cell(1),
+                                      SliderModel{.className = "sliderZ_fov_73",
+                                                  .knobName = "slider_z",
+                                                  .trackName = "sliderTrack_z",
+                                                  .handlerSuffix = "z",
+                                                  .travel = 133.5 * FieldOfView::focalStep,
+                                                  .start = 2.5 * FieldOfView::focalStep,
+                                                  .boundsHeight = 1});
 }
 
 void FovSheet::layOutChoices()
 {
-    const auto addRow = [this](const QString& label, double y, std::size_t count) {
+    Clip& room = band(Band::Choices);
+    const auto addRow = [this, &room](const QString& label, double y, std::size_t count) {
         const Grid row{.area = at(108, y, 644, theme::target), .columns = static_cast<int>(count)};
-        addText({}, at(20, y, 84, theme::target), labelStyle(), label);
-        m_panel.add<Shape>(row.area, theme::track);
+        addText(room, {}, at(20, y, 84, theme::target), labelStyle(), label);
+        room.add<Shape>(row.area, theme::track);
         return row;
     };
 
     const Grid resolutionRow = addRow("Resolution", 128, resolutions().size());
     for (int index = 0; index < resolutionRow.columns; ++index) {
         const Resolution& resolution = resolutions().at(index);
-        radio_ppm.push_back(&m_panel.addNamed<SegmentRadio>("radio_ppm" + QString::number(index + 1),
-                                                            resolutionRow.cell(index), "resolution",
-                                                            resolution.value, resolution.text));
+        radio_ppm.push_back(&room.addNamed<SegmentRadio>("radio_ppm" + QString::number(index + 1),
+                                                         resolutionRow.cell(index), "resolution",
+                                                         resolution.value, resolution.text));
     }
     radio_ppm.back()->select();
 
@@ -175,9 +187,9 @@ void FovSheet::layOutChoices()
     for (int sensor = 1; sensor <= sensorRow.columns; ++sensor) {
         const QRectF cell = sensorRow.cell(sensor - 1);
         radio_size.push_back(
-            &m_panel.addNamed<SegmentRadio>("radio_size" + QString::number(sensor == 4 ? 44 : sensor), cell,
-                                            "sensor", sensor, sensors.at(sensor - 1).format));
-        auto& cover = m_panel.addNamed<Clip>("cache_" + QString::number(sensor), cell);
+            &room.addNamed<SegmentRadio>("radio_size" + QString::number(sensor == 4 ? 44 : sensor), cell,
+                                         "sensor", sensor, sensors.at(sensor - 1).format));
+        auto& cover = room.addNamed<Clip>("cache_" + QString::number(sensor), cell);
         cover.add<Shape>(inset(cover.rect(), 4), ShapeStyle{.fill = haze});
         cache.push_back(&cover);
     }
@@ -185,10 +197,11 @@ void FovSheet::layOutChoices()
 
 void FovSheet::layOutScene()
 {
-    m_panel.add<Shape>(sceneCard, theme::patch);
-    preview = &m_panel.add<ScenePreview>();
+    Clip& room = band(Band::Scene);
+    room.add<Shape>(sceneCard, theme::patch);
+    preview = &room.add<ScenePreview>();
     for (const Outline& outline : outlines) {
-        auto& clip = m_panel.addNamed<Clip>(outline.name, outline.box());
+        auto& clip = room.addNamed<Clip>(outline.name, outline.box());
         const QRectF edge = clip.rect();
         clip.add<Shape>(edge, ShapeStyle{.edge = theme::ink, .radius = 3, .edgeWidth = 2});
         clip.add<PathShape>(measure({0.5, -6.5}, {edge.right() - 0.5, -6.5}, {0, 3}), theme::muted);
@@ -199,34 +212,35 @@ void FovSheet::layOutScene()
     }
 
     const TextStyle overlayStyle = theme::small.coloured(theme::white).centred();
-    m_overlay = &m_panel.add<Clip>(QRectF(0, 0, 116, 22));
+    m_overlay = &room.add<Clip>(QRectF(0, 0, 116, 22));
     m_overlay->add<Shape>(m_overlay->rect(), ShapeStyle{.fill = {20, 24, 31, 190}, .radius = 5});
     res_txt = &m_overlay->addNamed<Text>("res_txt", QRectF(3, 0, 78, 22), QString(), overlayStyle);
     ratio_txt = &m_overlay->addNamed<Text>("ratio_txt", QRectF(81, 0, 32, 22), QString(), overlayStyle);
 
     const double middle = outlines.front().box().center().y();
-    larg_txt = addText("larg_txt", {}, theme::heading.centred());
-    haut_txt = addText("haut_txt", {0, middle - 11, 96, 22}, theme::heading.middle());
-    m_detailLabel = addText({}, {0, middle - 110, 120, 22}, theme::note.centred(), "Detail");
-    clp_face = &m_panel.addNamed<PictureClip>(
-        "clp_face", QRectF(0, middle - 84, 120, 126), picturesByDensity("face"),
-        PictureStyle{.fit = Qt::KeepAspectRatioByExpanding, .radius = 6});
-    clp_plate = &m_panel.addNamed<PictureClip>("clp_plate", QRectF(0, middle + 45, 120, 32),
-                                               picturesByDensity("plate"));
+    larg_txt = addText(room, "larg_txt", {}, theme::heading.centred());
+    haut_txt = addText(room, "haut_txt", {0, middle - 11, 96, 22}, theme::heading.middle());
+    m_detailLabel = addText(room, {}, {0, middle - 110, 120, 22}, theme::note.centred(), "Detail");
+    clp_face =
+        &room.addNamed<PictureClip>("clp_face", QRectF(0, middle - 84, 120, 126), picturesByDensity("face"),
+                                    PictureStyle{.fit = Qt::KeepAspectRatioByExpanding, .radius = 6});
+    clp_plate =
+        &room.addNamed<PictureClip>("clp_plate", QRectF(0, middle + 45, 120, 32), picturesByDensity("plate"));
 }
 
 void FovSheet::layOutAngles()
 {
+    Clip& room = band(Band::Scene);
     const Grid cards{.area = angleCards, .rows = 2, .gap = theme::gap};
     const auto addCard = [&](int index, const QString& label, char axis, AngleFan::View view) {
         const QRectF card = cards.cell(index);
         const QRectF head(card.x() + 10, card.y() + 6, card.width() - 20, 22);
-        m_panel.add<Shape>(card, theme::patch);
-        addText({}, head, theme::small.middle(), label);
+        room.add<Shape>(card, theme::patch);
+        addText(room, {}, head, theme::small.middle(), label);
         return std::pair(
-            addText(QString("angle_txt") + axis, head,
+            addText(room, QString("angle_txt") + axis, head,
                     theme::heading.aligned(Qt::AlignRight | Qt::AlignVCenter)),
-            &m_panel.addNamed<AngleFan>(QString("clp_angle") + axis, card.adjusted(6, 32, -6, -6), view));
+            &room.addNamed<AngleFan>(QString("clp_angle") + axis, card.adjusted(6, 32, -6, -6), view));
     };
     std::tie(angle_txtH, clp_angleH) = addCard(0, "Horizontal", 'H', AngleFan::View::FromAbove);
     std::tie(angle_txtV, clp_angleV) = addCard(1, "Vertical", 'V', AngleFan::View::FromTheSide);
@@ -234,19 +248,21 @@ void FovSheet::layOutAngles()
 
 void FovSheet::layOutDensity()
 {
+    Clip& room = band(Band::Density);
     const double top = densityCard.y();
-    m_panel.add<Shape>(densityCard, theme::patch);
-    ppm_txt = addText("ppm_txt", at(36, top + 5, 140, 48), theme::display.middle());
-    lab_ppm_txt = addText("lab_ppm_txt", at(176, top + 25, 40, 20),
+    room.add<Shape>(densityCard, theme::patch);
+    ppm_txt = addText(room, "ppm_txt", at(36, top + 5, 140, 48), theme::display.middle());
+    lab_ppm_txt = addText(room, "lab_ppm_txt", at(176, top + 25, 40, 20),
                           theme::label.coloured(theme::muted).aligned(Qt::AlignRight), metres.densityLabel);
-    clp_okko = &addClassMeter(m_panel, at(36, top + 55, 180, 8));
-    lab_ppm_status = addText("lab_ppm_status", at(244, top + 7, 492, 22), theme::heading);
-    txt_ppm = addText("txt_ppm", at(244, top + 31, 492, 38), theme::note.leading(1.3));
+    clp_okko = &addClassMeter(room, at(36, top + 55, 180, 8));
+    lab_ppm_status = addText(room, "lab_ppm_status", at(244, top + 7, 492, 22), theme::heading);
+    txt_ppm = addText(room, "txt_ppm", at(244, top + 31, 492, 38), theme::note.leading(1.3));
 }
 
-Text* FovSheet::addText(const QString& name, const QRectF& box, const TextStyle& style, const QString& text)
+Text* FovSheet::addText(Clip& room, const QString& name, const QRectF& box, const TextStyle& style,
+                        const QString& text)
 {
-    return &m_panel.addNamed<Text>(name, box, text, style);
+    return &room.addNamed<Text>(name, box, text, style);
 }
 
 } // namespace corvane

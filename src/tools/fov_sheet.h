@@ -1,6 +1,7 @@
 #pragma once
 
 #include "look/places.h"
+#include "look/sheet.h"
 #include "look/slider.h"
 #include "scene/radio.h"
 #include "scene/text.h"
@@ -20,6 +21,10 @@ public:
     static constexpr QPointF origin{places::calculator.x() + indent, places::calculator.y()};
 
     explicit FovSheet(Clip& panel);
+
+    // Fills this place, in stage units: the sheet grows upward from its place over a page, and its rows
+    // spread out into the room that it gains.
+    void fitTo(const QRectF& place);
 
     // Shows that outline alone, and moves what stands around it.
     void showAspect(const Aspect& aspect);
@@ -54,15 +59,21 @@ public:
     Clip* clp_okko = nullptr;
 
 private:
+    // The rows of the sheet, top to bottom. Each stands in a clip of its own, so that it moves as one.
+    enum class Band { Head, Sliders, Choices, Scene, Density };
+
+    Clip& band(Band band) const { return *m_bands.at(static_cast<std::size_t>(band)); }
     void layOutHead();
     void layOutSliders();
     void layOutChoices();
     void layOutScene();
     void layOutAngles();
     void layOutDensity();
-    Text* addText(const QString& name, const QRectF& box, const TextStyle& style, const QString& text = {});
+    Text* addText(Clip& room, const QString& name, const QRectF& box, const TextStyle& style,
+                  const QString& text = {});
 
-    Clip& m_panel;
+    std::array<Clip*, 5> m_bands{};
+    Sheet* m_sheet = nullptr;
     std::map<const Aspect*, Clip*> m_outlines;
     Clip* m_overlay = nullptr;
     Text* m_detailLabel = nullptr;

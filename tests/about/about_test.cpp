@@ -1,7 +1,10 @@
 #include "catalogue/hosts.h"
 #include "testing.h"
 
+#include "harness/audit.h"
+#include "harness/screen.h"
 #include "scene/text.h"
+#include "scene/tree.h"
 
 #include <QStringEncoder>
 
@@ -116,6 +119,68 @@ TEST_F(AboutTest, TheUpdatePageClosesToTheAboutPageAndThatRestartsTheCheck)
         EXPECT_TRUE(app.isShown("logo_cvn"));
     }
     expectOffer(false);
+}
+
+TEST_F(AboutTest, BothPagesHaveTheSameTopBarAndEachControlInItAnswers)
+{
+    static constexpr QRect topBar{0, 0, 1280, 56};
+    constexpr QPointF corner{1208, 28};
+    const auto deadControls = [this] {
+        QStringList dead;
+        forEachNode(app.root(), [&](const Node& node) {
+            const bool inBar = topBar.contains(node.stageBox().center().toPoint());
+            if (inBar && node.isTarget() && node.isShown() && !node.listensTo(Event::Tap))
+                dead << pathOf(node);
+        });
+        return dead;
+    };
+    app.reply(versionFile("12"));
+    app.tap("btn_about");
+    EXPECT_EQ(app.frame(english), 11);
+    const QImage updateBar = Screen::shot(app.stage(), 1).copy(topBar);
+    EXPECT_THAT(deadControls(), IsEmpty());
+
+    EXPECT_EQ(app.stage().nodeAt(corner)->name(), "btn_about_close");
+    app.tapAt(corner);
+    EXPECT_EQ(app.frame(english), 10);
+    EXPECT_TRUE(Screen::shot(app.stage(), 1).copy(topBar) == updateBar);
+    EXPECT_THAT(deadControls(), IsEmpty());
+}
+
+TEST_F(AboutTest, TheUpdatePageIsAsTallAsItsNewsAndHidesTheIntroBelowIt)
+{
+    constexpr QRectF pane{492, 68, 772, 612};
+    constexpr QRgb ground = 0xffeef1f5;
+    struct Case {
+        QByteArray news;
+        bool isWhole;
+        // Where the page may end.
+        double lowest;
+        double highest;
+    };
+    for (const auto& [news, isWhole, lowest, highest] :
+         {Case{"News", true, 68, 460}, Case{QByteArray("A new calculator. ").repeated(30), true, 460, 680},
+          Case{QByteArray("A new calculator. ").repeated(1'800), false, 650, 680}}) {
+        SCOPED_TRACE(news.size());
+        restartOn("Windows");
+        app.reply(versionFile("12", "<ver_new_en>" + news + "</ver_new_en>"));
+        app.tap("btn_about");
+        const auto& text = dynamic_cast<const Text&>(app.node("txt_nouveau"));
+        const QRectF page = text.parent()->stageBox();
+        const QRectF download = app.node("btn_download_new").stageBox();
+        EXPECT_EQ(page.top(), pane.top());
+        EXPECT_GT(page.bottom(), lowest);
+        EXPECT_LE(page.bottom(), highest);
+        EXPECT_LT(download.top() - text.stageBox().bottom(), 60);
+        EXPECT_EQ(Text::measure(text.text(), text.style(), text.width()).height() <= text.height(), isWhole);
+        EXPECT_THAT(app.audit(), IsEmpty());
+
+        const QImage screen = Screen::shot(app.stage(), 1);
+        for (int y = static_cast<int>(page.bottom()) + 1; y < static_cast<int>(pane.bottom()); y += 7) {
+            for (int x = static_cast<int>(pane.left()); x < static_cast<int>(pane.right()); x += 7)
+                ASSERT_EQ(screen.pixel(x, y), ground) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(AboutTest, OnlyWindowsIsOfferedAnUpdate)

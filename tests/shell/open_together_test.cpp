@@ -67,12 +67,48 @@ TEST_F(OpenTogether, PanelsCoverNoneOfEachOthersControls)
     }
 }
 
-TEST_F(OpenTogether, OfAboutAndTheCalculatorTheLastOpenedIsInFront)
+TEST_F(OpenTogether, OverTheIntroTheCalculatorFillsThePaneAndOverAPageItLeavesTheHead)
 {
-    open(flags);
-    for (const char* button : {"btn_about", "btn_fov_on", "radio_units_f", "btn_about_close", "btn_about",
-                               "btn_about_close3", "radio_units_m", "btn_fov_close"})
-        EXPECT_NO_THROW(app.tap(button)) << button;
+    const auto calculatorBox = [this] { return app.node("clp_fov/clp_cache_4bt").stageBox(); };
+    open(calculator);
+    EXPECT_EQ(calculatorBox(), QRectF(492, 68, 772, 612));
+    app.tap("btn_1e");
+    EXPECT_EQ(calculatorBox(), QRectF(492, 156, 772, 524));
+    EXPECT_THAT(coveredControls(calculator), IsEmpty());
+    app.goHome();
+    EXPECT_EQ(calculatorBox(), QRectF(492, 68, 772, 612));
+}
+
+TEST_F(OpenTogether, OfAboutAndTheCalculatorOnlyTheLastOpenedShowsAndAnswers)
+{
+    // The pane within its rounded corners.
+    constexpr QRect pane{504, 80, 748, 588};
+    // The close button last, as it closes the page.
+    const std::vector<const char*> aboutControls{"btn_corvane_en", "btn_web_en",       "btn_terms_en",
+                                                 "btn_privacy_en", "btn_about_close3", "btn_about_close"};
+    const std::vector<const char*> calculatorControls{"btn_fov_close", "radio_units_f", "radio_ppm1",
+                                                      "radio_size5", "slider_d"};
+    open(calculator);
+    const QImage calculatorAlone = shot(pane);
+    app.tap("btn_fov_off");
+    open(about);
+    const QImage aboutAlone = shot(pane);
+
+    open(calculator);
+    EXPECT_TRUE(shot(pane) == calculatorAlone);
+    for (const char* control : aboutControls)
+        EXPECT_THROW(app.tap(control), Refusal) << control;
+
+    // From the top bar.
+    app.tap("btn_about_close2");
+    open(about);
+    EXPECT_TRUE(shot(pane) == aboutAlone);
+    for (const char* control : calculatorControls)
+        EXPECT_THROW(app.tap(control), Refusal) << control;
+    for (const char* control :
+         {"btn_corvane_en", "btn_web_en", "btn_terms_en", "btn_privacy_en", "btn_about_close"})
+        EXPECT_NO_THROW(app.tap(control)) << control;
+    EXPECT_NO_THROW(app.tap("btn_fov_close"));
 }
 
 TEST_F(OpenTogether, NothingChangesTheBrandOrCoversAProductsPictureAndName)
