@@ -36,7 +36,7 @@ struct Entry {
     // "1e", as in btn_1e and c1e_Click.
     QString buttonKey() const { return QString::number(button) + familyInfo(family).group; }
     QString picture() const { return "products/" + key; }
-    bool hasPagesIn(Block block) const { return family != Family::Vigilon || block == Block::English; }
+    bool hasPagesIn(Block block) const { return !familyInfo(family).englishOnly || block == Block::English; }
     // Whether a page may claim the feature: the vector counts only where the family offers the icon.
     bool has(Feature feature) const;
 };

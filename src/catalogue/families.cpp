@@ -23,7 +23,7 @@ const std::vector<FamilyInfo>& families()
         {.family = Family::Lyra, .key = "lyraseries", .title = "Lyra Series", .group = "qcq",
          .kind = Kind::Camera, .series = Series::Third, .notOffered = {Unnamed, ExplosionProof, Pir, Temperature}},
         {.family = Family::Vigilon, .key = "vigilon", .title = "VIGILON NVRs", .group = "vg",
-         .kind = Kind::Recorder, .series = Series::Third},
+         .kind = Kind::Recorder, .series = Series::Third, .englishOnly = true},
     };
     // clang-format on
     return table;

@@ -27,6 +27,8 @@ struct FamilyInfo {
     Series series;
     // The features that the family has no icon for. Its models' vectors say nothing about them.
     FeatureSet notOffered;
+    // Its pages, its description and its models' words exist in English only.
+    bool englishOnly = false;
 };
 
 const std::vector<FamilyInfo>& families();
