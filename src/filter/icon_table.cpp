@@ -4,9 +4,8 @@ namespace corvane {
 
 bool Icon::isOfferedBy(Family family) const
 {
-    const int familyMegapixels = family == Family::Lyra ? 5 : 4;
-    return !familyInfo(family).notOffered.contains(feature)
-           && (megapixels == 0 || megapixels == familyMegapixels);
+    const FamilyInfo& info = familyInfo(family);
+    return !info.notOffered.contains(feature) && (megapixels == 0 || megapixels == info.iconMegapixels);
 }
 
 const std::vector<Icon>& iconsOf(Kind kind)

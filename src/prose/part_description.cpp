@@ -32,10 +32,10 @@ const Entry* entryOf(const Content& content, const QString& partNumber)
 QString describe(const CameraPhrasebook& words, const Entry& entry, const CameraFacts& facts,
                  const CameraModel& model)
 {
-    const QString kind =
-        words((familyInfo(entry.family).analog ? "form.analog." : "form.network.") + facts.form);
+    const FamilyInfo& family = familyInfo(entry.family);
+    const QString kind = words((family.analog ? "form.analog." : "form.network.") + facts.form);
     const QString resolution = words.megapixels(model.megapixels);
-    const bool resolutionFirst = entry.family == Family::Lyra;
+    const bool resolutionFirst = family.resolutionFirst;
 
     QStringList items{resolutionFirst ? words("summary.resolutionFirst").arg(resolution, kind)
                                       : capitalized(kind)};

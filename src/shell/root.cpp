@@ -10,9 +10,8 @@ namespace {
 
 bool showsOnvifBadge(const Entry& entry, Block block)
 {
-    if (entry.kind() == Kind::Recorder)
-        return entry.family == Family::Nexalor;
-    return block != Block::English || (entry.family != Family::Pvx && entry.badgeInEnglish);
+    const FamilyInfo& family = familyInfo(entry.family);
+    return family.onvif && (block != Block::English || (family.badgeInEnglish && entry.badgeInEnglish));
 }
 
 QString homeHandlerName(const Entry& entry, Block block)
