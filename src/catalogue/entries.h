@@ -2,10 +2,9 @@
 
 #include "catalogue/families.h"
 #include "catalogue/language.h"
+#include "catalogue/lookup.h"
 
 #include <QStringList>
-
-#include <stdexcept>
 
 namespace corvane {
 
@@ -42,9 +41,9 @@ struct Entry {
 };
 
 // What a table throws when it is asked for an entry that it has no row for.
-struct MissingEntry : std::out_of_range {
+struct MissingEntry : MissingKey {
     MissingEntry(const Entry& entry, const QString& place)
-        : std::out_of_range((entry.key + " is missing from " + place).toStdString())
+        : MissingKey(entry.key, place)
     {
     }
 };

@@ -1,10 +1,9 @@
 #include "prose/part_description.h"
 
+#include "catalogue/lookup.h"
 #include "prose/camera_phrasebook.h"
 
 #include <QJsonArray>
-
-#include <algorithm>
 
 namespace corvane {
 
@@ -73,8 +72,9 @@ QString partDescription(const Content& content, const QString& partNumber, Block
     if (!entry)
         return {};
     const CameraFacts facts = cameraFacts(content, *entry);
-    CameraModel model = *std::ranges::find_if(
-        facts.models, [&](const CameraModel& candidate) { return answersTo(candidate.number, partNumber); });
+    CameraModel model = rowWhere(
+        facts.models, [&](const CameraModel& candidate) { return answersTo(candidate.number, partNumber); },
+        partNumber, "the models of " + entry->key);
     // A stem leaves the last variant open.
     if (model.number != partNumber && !model.variants.isEmpty())
         model.variants.removeLast();

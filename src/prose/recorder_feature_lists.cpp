@@ -1,5 +1,6 @@
 #include "prose/recorder_feature_lists.h"
 
+#include "catalogue/lookup.h"
 #include "catalogue/recorder_facts.h"
 #include "catalogue/sku_table.h"
 #include "prose/recorder_phrasebook.h"
@@ -25,9 +26,9 @@ struct Claim {
 // Counts the part numbers of one camera family that the SKU list gives as compatible.
 Claim compatibleCameras(const RecorderFacts& facts, Family family, const QString& icon)
 {
-    const auto column =
-        std::ranges::find(compatibilityColumns, facts.compatibilityColumn(), &CompatibilityColumn::key)
-        - compatibilityColumns.begin();
+    const auto column = &rowOf(compatibilityColumns, facts.compatibilityColumn(), &CompatibilityColumn::key,
+                               "compatibilityColumns")
+                        - compatibilityColumns.data();
     QByteArray signs;
     for (const SkuRow& row : skuRows()) {
         if (entry(row.entry).family == family)
@@ -133,7 +134,7 @@ public:
     {
         std::vector<FeatureLine> features;
         for (const QString& key : keys) {
-            const Claim& claim = *std::ranges::find(m_claims, key, &Claim::key);
+            const Claim& claim = rowOf(m_claims, key, &Claim::key, "claimsAbout()");
             if (claim.holds) {
                 const QString caveat = claim.conditional ? ' ' + m_words("conditions") : QString();
                 features.push_back({.icon = claim.icon,

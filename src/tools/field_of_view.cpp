@@ -1,10 +1,12 @@
 #include "tools/field_of_view.h"
 
+#include "catalogue/lookup.h"
+
 #include <QLocale>
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 namespace corvane {
 
@@ -91,9 +93,10 @@ quint32 FieldOfView::ppm() const
 
 const DensityClass& FieldOfView::densityClass() const
 {
-    return *std::find_if(
-        densityClasses().rbegin(), densityClasses().rend(),
-        [this](const DensityClass& known) { return ppm() >= known.leastPerMetre / unit.m_ft; });
+    return rowWhere(
+        std::views::reverse(densityClasses()),
+        [this](const DensityClass& known) { return ppm() >= known.leastPerMetre / unit.m_ft; },
+        QString::number(ppm()) + " pixels a metre", "densityClasses()");
 }
 
 double FieldOfView::figureScale() const

@@ -2,6 +2,7 @@
 
 #include "catalogue/camera_facts.h"
 #include "catalogue/links.h"
+#include "catalogue/lookup.h"
 #include "popups/demos/format_selector.h"
 #include "popups/demos/screen_sizes.h"
 #include "popups/demos/stills.h"
@@ -139,16 +140,19 @@ constexpr std::array members{
 
 const DemoButton& buttonOf(Demo demo)
 {
-    return *std::ranges::find(demoButtons, demo, &DemoButton::demo);
+    return rowOf(demoButtons, demo, &DemoButton::demo, "demoButtons");
 }
 
 const Member& memberFor(Demo demo, const Entry& camera, const CameraFacts& facts, Block block)
 {
-    return *std::ranges::find_if(members, [&](const Member& member) {
-        return member.demo == demo && (!member.pvxOnly || camera.family == Family::Pvx)
-               && member.block.value_or(block) == block && (!member.software || facts.has("formatInMenu"))
-               && (member.megapixels == 0 || facts.highestImagerMegapixels() <= member.megapixels);
-    });
+    return rowWhere(
+        members,
+        [&](const Member& member) {
+            return member.demo == demo && (!member.pvxOnly || camera.family == Family::Pvx)
+                   && member.block.value_or(block) == block && (!member.software || facts.has("formatInMenu"))
+                   && (member.megapixels == 0 || facts.highestImagerMegapixels() <= member.megapixels);
+        },
+        "a demonstration for " + camera.key, "members");
 }
 
 AnimatedDemo screenSizes(const Member& member, const CameraFacts& facts)
@@ -200,7 +204,7 @@ Clip& addFeaturePopup(Node& host, SharedState& state, Demo demo, const Entry& en
         return host.add<AnimatedPopup>(state, block, member.className, member.form,
                                        demo == Demo::Screens ? screenSizes(member, facts)
                                                              : allInOne(member, entry));
-    const StillDemo& still = std::ranges::find(stillDemos, demo, &std::pair<Demo, StillDemo>::first)->second;
+    const StillDemo& still = rowOf(stillDemos, demo, &std::pair<Demo, StillDemo>::first, "stillDemos").second;
     return host.add<StillPopup>(state, block, member.className, member.form, still, entry);
 }
 
