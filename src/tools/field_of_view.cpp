@@ -1,12 +1,10 @@
 #include "tools/field_of_view.h"
 
-#include "catalogue/lookup.h"
-
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <ranges>
 
 namespace corvane {
 
@@ -93,10 +91,9 @@ quint32 FieldOfView::ppm() const
 
 const DensityClass& FieldOfView::densityClass() const
 {
-    return rowWhere(
-        std::views::reverse(densityClasses()),
-        [this](const DensityClass& known) { return ppm() >= known.leastPerMetre / unit.m_ft; },
-        QString::number(ppm()) + " pixels a metre", "densityClasses()");
+    return *std::find_if(
+        densityClasses().rbegin(), densityClasses().rend(),
+        [this](const DensityClass& known) { return ppm() >= known.leastPerMetre / unit.m_ft; });
 }
 
 double FieldOfView::figureScale() const
