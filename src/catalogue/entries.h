@@ -38,6 +38,7 @@ struct Entry {
     bool hasPagesIn(Block block) const { return !familyInfo(family).englishOnly || block == Block::English; }
     // Whether a page may claim the feature: the vector counts only where the family offers the icon.
     bool has(Feature feature) const;
+    bool showsOnvifBadge(Block block) const;
 };
 
 // What a table throws when it is asked for an entry that it has no row for.

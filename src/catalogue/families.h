@@ -39,8 +39,8 @@ struct FamilyInfo {
     // False where the English pages hide that badge.
     bool badgeInEnglish = true;
 
-    // Recorders: the cameras that they work with are on a list of the family's own rather than in the SKU
-    // list, and few of them are Torvex cameras.
+    // Recorders: the cameras that they work with are on a list of the family's own, which their pages open,
+    // rather than in the SKU list; few of them are Torvex cameras.
     bool ownCameraList = false;
     // Recorders: the installation page says that the cameras come in over network cable.
     bool networkCabling = false;
@@ -49,8 +49,8 @@ struct FamilyInfo {
     bool analytics = false;
     // Recorders: a model of fewer than 64 channels points to the larger ones.
     bool pointsToLargerModels = false;
-    // Recorders: the key of their column in the SKU list, and that of the hybrids and of the models that
-    // record more than 8 MP, where these have a column of their own.
+    // Recorders: the key of their column in the SKU list, and those of the hybrids and of the models that
+    // take cameras of more than 8 MP, where these have a column of their own.
     std::string_view skuColumn;
     std::string_view hybridSkuColumn;
     std::string_view skuColumnAbove8Mp;

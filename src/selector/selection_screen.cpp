@@ -23,7 +23,7 @@ SelectionScreen::SelectionScreen(SharedState& state, FeatureIcons& icons)
     layOutTabs();
     layOutTiles();
     clip_famille = &addNamed<FamilyPanel>("clip_famille");
-    describe(Family::Altavo);
+    describe(family());
     layOutGlossary();
 
     for (int frame = 1; frame <= frameCount(); ++frame)
