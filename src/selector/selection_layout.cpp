@@ -77,7 +77,8 @@ void SelectionScreen::layOutSeriesCaptions()
         }
     });
 
-    // A family that is offered in English only has a caption of two fields, which the frame's script writes.
+    // A tab that leads to a family offered in English only is captioned by two fields, which the script of
+    // the frame writes.
     const auto placeVigilonCaption = [this](Family family, const QString& name) {
         onFrames(static_cast<int>(family), [this, name] {
             const QRectF cell = seriesRow.cell(2);
