@@ -282,6 +282,12 @@ bool Entry::has(Feature feature) const
            && !familyInfo(family).notOffered.contains(feature);
 }
 
+bool Entry::showsOnvifBadge(Block block) const
+{
+    const FamilyInfo& info = familyInfo(family);
+    return info.onvif && (block != Block::English || (info.badgeInEnglish && badgeInEnglish));
+}
+
 bool isDimmed(const Entry& entry, FeatureSet pressed)
 {
     return entry.lacks.intersects(pressed);

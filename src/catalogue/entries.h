@@ -2,10 +2,9 @@
 
 #include "catalogue/families.h"
 #include "catalogue/language.h"
+#include "catalogue/lookup.h"
 
 #include <QStringList>
-
-#include <stdexcept>
 
 namespace corvane {
 
@@ -36,15 +35,16 @@ struct Entry {
     // "1e", as in btn_1e and c1e_Click.
     QString buttonKey() const { return QString::number(button) + familyInfo(family).group; }
     QString picture() const { return "products/" + key; }
-    bool hasPagesIn(Block block) const { return family != Family::Vigilon || block == Block::English; }
+    bool hasPagesIn(Block block) const { return !familyInfo(family).englishOnly || block == Block::English; }
     // Whether a page may claim the feature: the vector counts only where the family offers the icon.
     bool has(Feature feature) const;
+    bool showsOnvifBadge(Block block) const;
 };
 
 // What a table throws when it is asked for an entry that it has no row for.
-struct MissingEntry : std::out_of_range {
+struct MissingEntry : MissingKey {
     MissingEntry(const Entry& entry, const QString& place)
-        : std::out_of_range((entry.key + " is missing from " + place).toStdString())
+        : MissingKey(entry.key, place)
     {
     }
 };

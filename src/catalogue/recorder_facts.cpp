@@ -53,11 +53,12 @@ RecorderFacts::RecorderFacts(const Content& content, const Entry& entry)
 
 std::string_view RecorderFacts::compatibilityColumn() const
 {
-    if (takesCoax())
-        return isHybrid() ? "kisi" : "ztan";
-    if (entry.family == Family::TorvexNvr)
-        return megapixels > 8 ? "kug7g" : "zok";
-    return entry.family == Family::Vigilon ? "vigilon" : "nxl";
+    const FamilyInfo& family = familyInfo(entry.family);
+    if (isHybrid())
+        return family.hybridSkuColumn;
+    if (megapixels > 8 && !family.skuColumnAbove8Mp.empty())
+        return family.skuColumnAbove8Mp;
+    return family.skuColumn;
 }
 
 int recordingDays(const Content& content, int terabytes, int channels)

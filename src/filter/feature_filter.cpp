@@ -102,11 +102,9 @@ void FeatureFilter::press(IconBar& bar, const IconBar::Pair& pair)
     bar.explain("captions." + caption);
     dimTilesLacking(icon.feature);
 
-    // Only Altavo has explosion-proof models.
     const Family family = clip_selection->family();
-    if (icon.feature == Feature::ExplosionProof && family != Family::Altavo
-        && familyInfo(family).kind == Kind::Camera)
-        clip_selection->switchTo(Family::Altavo);
+    if (icon.leadsTo && family != *icon.leadsTo && familyInfo(family).kind == Kind::Camera)
+        clip_selection->switchTo(*icon.leadsTo);
 }
 
 void FeatureFilter::release(IconBar& bar, const IconBar::Pair& pair)

@@ -1,5 +1,6 @@
 #include "filter/icon_bar.h"
 
+#include "catalogue/lookup.h"
 #include "look/grid.h"
 #include "look/places.h"
 #include "look/theme.h"
@@ -44,7 +45,8 @@ IconBar::IconBar(const SharedState& state, Kind kind)
                                     theme::body.sized(14).leading(1.1).centred().shrinking());
     for (const Icon& icon : iconsOf(kind))
         m_pairs.push_back({icon, addFace(icon, false), addFace(icon, true)});
-    offer(kind == Kind::Camera ? Family::Altavo : Family::Nexalor, {});
+    // It opens on the first family of its kind.
+    offer(rowOf(families(), kind, &FamilyInfo::kind, "families()").family, {});
 }
 
 void IconBar::explain(const QString& key)

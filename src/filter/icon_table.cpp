@@ -4,9 +4,8 @@ namespace corvane {
 
 bool Icon::isOfferedBy(Family family) const
 {
-    const int familyMegapixels = family == Family::Lyra ? 5 : 4;
-    return !familyInfo(family).notOffered.contains(feature)
-           && (megapixels == 0 || megapixels == familyMegapixels);
+    const FamilyInfo& info = familyInfo(family);
+    return !info.notOffered.contains(feature) && (megapixels == 0 || megapixels == info.iconMegapixels);
 }
 
 const std::vector<Icon>& iconsOf(Kind kind)
@@ -14,7 +13,7 @@ const std::vector<Icon>& iconsOf(Kind kind)
     using enum Feature;
     // clang-format off
     static const std::vector<Icon> cameraIcons{
-        {.feature = ExplosionProof, .key = "expl", .word = "Ex", .onHandler = "expl_Click", .offHandler = "explon_Click"},
+        {.feature = ExplosionProof, .key = "expl", .word = "Ex", .onHandler = "expl_Click", .offHandler = "explon_Click", .leadsTo = Family::Altavo},
         {.feature = Panoramic, .key = "pano", .word = "180°", .textKey = "180", .onHandler = "pano_Click", .offHandler = "panon_Click"},
         {.feature = Ik10, .key = "ik10", .word = "IK10", .onHandler = "ik10_Click", .offHandler = "ik10on_Click"},
         {.feature = Ip66, .key = "ip66", .word = "IP66", .onHandler = "ip66_Click", .offHandler = "ip66on_Click"},

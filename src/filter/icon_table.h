@@ -2,6 +2,8 @@
 
 #include "catalogue/families.h"
 
+#include <optional>
+
 namespace corvane {
 
 struct Icon {
@@ -17,6 +19,8 @@ struct Icon {
     QString offHandler;
     // Tells apart the two icons that share the resolution flag.
     int megapixels = 0;
+    // The only camera family with the feature, to which a press takes the selection from another.
+    std::optional<Family> leadsTo;
 
     bool isOfferedBy(Family family) const;
 };

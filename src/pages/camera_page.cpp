@@ -27,8 +27,6 @@ void CameraPage::featuresTab()
 {
     plainTab();
     offerDemos();
-    if (m_record.englishHidesBadge && m_block == Block::English)
-        m_state.clp_onvif->setVisible(false);
 }
 
 void CameraPage::plainTab()

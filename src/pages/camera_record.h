@@ -68,7 +68,6 @@ struct CameraRecord {
     // The codes of the accessory captions in order, and the pages that have no fields for them.
     QStringList accessories;
     std::vector<Block> uncaptioned;
-    bool englishHidesBadge = false;
     // The class of the pager, for a housing that has too many views for one sheet.
     QString drawingPager;
 

@@ -1,10 +1,9 @@
 #include "prose/part_description.h"
 
+#include "catalogue/lookup.h"
 #include "prose/camera_phrasebook.h"
 
 #include <QJsonArray>
-
-#include <algorithm>
 
 namespace corvane {
 
@@ -32,10 +31,10 @@ const Entry* entryOf(const Content& content, const QString& partNumber)
 QString describe(const CameraPhrasebook& words, const Entry& entry, const CameraFacts& facts,
                  const CameraModel& model)
 {
-    const QString kind =
-        words((familyInfo(entry.family).analog ? "form.analog." : "form.network.") + facts.form);
+    const FamilyInfo& family = familyInfo(entry.family);
+    const QString kind = words((family.analog ? "form.analog." : "form.network.") + facts.form);
     const QString resolution = words.megapixels(model.megapixels);
-    const bool resolutionFirst = entry.family == Family::Lyra;
+    const bool resolutionFirst = family.resolutionFirst;
 
     QStringList items{resolutionFirst ? words("summary.resolutionFirst").arg(resolution, kind)
                                       : capitalized(kind)};
@@ -73,8 +72,9 @@ QString partDescription(const Content& content, const QString& partNumber, Block
     if (!entry)
         return {};
     const CameraFacts facts = cameraFacts(content, *entry);
-    CameraModel model = *std::ranges::find_if(
-        facts.models, [&](const CameraModel& candidate) { return answersTo(candidate.number, partNumber); });
+    CameraModel model = rowWhere(
+        facts.models, [&](const CameraModel& candidate) { return answersTo(candidate.number, partNumber); },
+        partNumber, "the models of " + entry->key);
     // A stem leaves the last variant open.
     if (model.number != partNumber && !model.variants.isEmpty())
         model.variants.removeLast();

@@ -124,9 +124,9 @@ private:
         if (m_facts.takesCoax())
             return {product("cam22", "analogDome"), product("cam33", "analogBullet"),
                     product("cam23", "analogBall")};
-        // The Vigilon appliances take few of the Torvex cameras.
-        const bool vigilon = m_facts.entry.family == Family::Vigilon;
-        return {product(vigilon ? "cam3" : "cam4", "dome"), product(vigilon ? "cam2" : "cam9", "bullet"),
+        // A family with a camera list of its own takes few of the Torvex cameras.
+        const bool listed = familyInfo(m_facts.entry.family).ownCameraList;
+        return {product(listed ? "cam3" : "cam4", "dome"), product(listed ? "cam2" : "cam9", "bullet"),
                 m_facts.has(Feature::Dewarping) ? product("cam14", "fisheye") : product("cam19", "ptz")};
     }
 

@@ -1,5 +1,6 @@
 #include "prose/recorder_feature_lists.h"
 
+#include "catalogue/lookup.h"
 #include "catalogue/recorder_facts.h"
 #include "catalogue/sku_table.h"
 #include "prose/recorder_phrasebook.h"
@@ -25,9 +26,9 @@ struct Claim {
 // Counts the part numbers of one camera family that the SKU list gives as compatible.
 Claim compatibleCameras(const RecorderFacts& facts, Family family, const QString& icon)
 {
-    const auto column =
-        std::ranges::find(compatibilityColumns, facts.compatibilityColumn(), &CompatibilityColumn::key)
-        - compatibilityColumns.begin();
+    const auto column = &rowOf(compatibilityColumns, facts.compatibilityColumn(), &CompatibilityColumn::key,
+                               "compatibilityColumns")
+                        - compatibilityColumns.data();
     QByteArray signs;
     for (const SkuRow& row : skuRows()) {
         if (entry(row.entry).family == family)
@@ -45,8 +46,7 @@ std::vector<Claim> claimsAbout(const Content& content, const RecorderFacts& fact
     const int channels = facts.mostChannels();
     const QString& partNumber = facts.versions.front().partNumber;
     const bool isStem = partNumber.endsWith('.');
-    const Family family = facts.entry.family;
-    const bool vigilon = family == Family::Vigilon;
+    const FamilyInfo& family = familyInfo(facts.entry.family);
     const bool hardware = !facts.isSoftware();
     const auto [smallestDrive, largestDrive] =
         std::ranges::minmax(facts.versions, {}, &RecorderVersion::terabytes);
@@ -84,30 +84,30 @@ std::vector<Claim> claimsAbout(const Content& content, const RecorderFacts& fact
         compatibleCameras(facts, Family::TorvexIp, "icons/video"),
         compatibleCameras(facts, Family::Lyra, "icons/lens"),
         {"skuList", "icons/list"},
-        {"supported", "icons/list", vigilon},
-        {"onvif", "icons/globe", family == Family::Nexalor},
+        {"supported", "icons/list", family.ownCameraList},
+        {"onvif", "icons/globe", family.onvif},
 
         {"poe", "features/rec_poe", facts.has(PoePorts), {facts.poePorts(channels)}},
         {"coax", "marks/bnc", facts.takesCoax()},
         {"hybrid", "marks/rj45", facts.isHybrid()},
-        {"ipVideo", "marks/rj45", vigilon},
-        {"monitor", "icons/screens", hardware && familyInfo(family).series == Series::Torvex},
+        {"ipVideo", "marks/rj45", family.networkCabling},
+        {"monitor", "icons/screens", hardware && family.series == Series::Torvex},
         {"network", "icons/network", hardware && facts.networkPorts == 1},
         {"twoNetworks", "icons/network", facts.networkPorts == 2},
         {"rack", "icons/drive", facts.housing == "rack", {facts.rackUnits}},
         {"desktop", "icons/home", facts.housing == "desktop" || facts.housing == "tower"},
         {"embedded", "icons/check", hardware},
 
-        {"intrusion", "icons/shield", vigilon},
-        {"loitering", "icons/clock", vigilon},
-        {"plates", "icons/search", vigilon},
+        {"intrusion", "icons/shield", family.analytics},
+        {"loitering", "icons/clock", family.analytics},
+        {"plates", "icons/search", family.analytics},
 
         {"sizes", "icons/compare", facts.fewestChannels() < channels, {facts.fewestChannels(), channels}},
         {"partNumbers", "icons/list", facts.takesCoax(), {static_cast<int>(facts.versions.size())}},
         {"moreChannels", "icons/arrow_right", facts.takesCoax() && channels < 16},
         {"toHybrid", "features/rec_4m", facts.takesCoax() && !facts.isHybrid()},
         {"toNvr", "features/rec_4k", facts.takesCoax()},
-        {"toLargerNvr", "features/rec_64ch", family == Family::TorvexNvr && channels < 64},
+        {"toLargerNvr", "features/rec_64ch", family.pointsToLargerModels && channels < 64},
         {"datasheet", "icons/document"},
 
         {"orderStem", "icons/document", isStem},
@@ -115,7 +115,7 @@ std::vector<Claim> claimsAbout(const Content& content, const RecorderFacts& fact
          "icons/list",
          !isStem && facts.versions.size() > 1 && !facts.takesCoax(),
          {partNumber}},
-        {"matchIp", "icons/video", !vigilon && !facts.takesCoax()},
+        {"matchIp", "icons/video", !family.ownCameraList && !facts.takesCoax()},
         {"matchAnalog", "icons/video", facts.takesCoax()},
         {"server", "icons/info", !hardware},
     };
@@ -134,7 +134,7 @@ public:
     {
         std::vector<FeatureLine> features;
         for (const QString& key : keys) {
-            const Claim& claim = *std::ranges::find(m_claims, key, &Claim::key);
+            const Claim& claim = rowOf(m_claims, key, &Claim::key, "claimsAbout()");
             if (claim.holds) {
                 const QString caveat = claim.conditional ? ' ' + m_words("conditions") : QString();
                 features.push_back({.icon = claim.icon,
@@ -175,7 +175,7 @@ std::vector<FeaturePage> recorderFeaturePages(const Content& content, const Entr
         picker.page("cameras", {"pvx", "altavo", "torv", "lyraseries", "supported", "skuList"}),
         picker.page("installation", {"poe", "coax", "hybrid", "ipVideo", "monitor", "network", "twoNetworks",
                                      "rack", "desktop", "embedded"}),
-        entry.family == Family::Vigilon
+        familyInfo(entry.family).analytics
             ? picker.page("analytics", {"intrusion", "loitering", "plates"})
             : picker.page("range", {"sizes", "partNumbers", "orderChannels", "moreChannels", "toHybrid",
                                     "toNvr", "toLargerNvr", "datasheet"}),

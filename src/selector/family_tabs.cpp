@@ -20,7 +20,13 @@ std::optional<Family> familyBehind(FamilyTab tab, Family current, Block block)
     }};
     // clang-format on
     const auto target = transitions[static_cast<std::size_t>(current) - 1][static_cast<std::size_t>(tab)];
-    return target == Vigilon && block != Block::English ? none : target;
+    return target && familyInfo(*target).englishOnly && block != Block::English ? none : target;
+}
+
+bool leadsToEnglishOnlyFamily(Family current)
+{
+    const std::optional<Family> target = familyBehind(FamilyTab::ThirdSeries, current, Block::English);
+    return target && familyInfo(*target).englishOnly;
 }
 
 } // namespace corvane

@@ -71,13 +71,14 @@ void SelectionScreen::layOutSeriesCaptions()
     animate([this](int) {
         for (const FamilyTab tab : seriesTabs) {
             const std::optional<Family> target = familyBehind(tab, family(), Block::English);
-            const bool isNamed = target && target != Family::Vigilon;
+            const bool isNamed = target && !familyInfo(*target).englishOnly;
             static_cast<Text&>(*m_tabs.at(tab)->children().front())
                 .setText(isNamed ? familyInfo(*target).title : "");
         }
     });
 
-    // Vigilon is offered in English only, so its caption is two fields that the frame's script writes.
+    // A tab that leads to a family offered in English only is captioned by two fields, which the script of
+    // the frame writes.
     const auto placeVigilonCaption = [this](Family family, const QString& name) {
         onFrames(static_cast<int>(family), [this, name] {
             const QRectF cell = seriesRow.cell(2);
@@ -87,8 +88,11 @@ void SelectionScreen::layOutSeriesCaptions()
                 addNamed<Text>(name + 'b', cell.adjusted(95, 0, 0, 0), QString(), tabStyle().middle());
         });
     };
-    placeVigilonCaption(Family::Nexalor, "txt_vigilon_1");
-    placeVigilonCaption(Family::TorvexNvr, "txt_vigilon_2");
+    int captioned = 0;
+    for (const FamilyInfo& info : families()) {
+        if (leadsToEnglishOnlyFamily(info.family))
+            placeVigilonCaption(info.family, "txt_vigilon_" + QString::number(++captioned));
+    }
 }
 
 void SelectionScreen::layOutTiles()

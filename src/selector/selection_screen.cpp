@@ -23,7 +23,7 @@ SelectionScreen::SelectionScreen(SharedState& state, FeatureIcons& icons)
     layOutTabs();
     layOutTiles();
     clip_famille = &addNamed<FamilyPanel>("clip_famille");
-    describe(Family::Altavo);
+    describe(family());
     layOutGlossary();
 
     for (int frame = 1; frame <= frameCount(); ++frame)
@@ -98,7 +98,7 @@ void SelectionScreen::writeHeaders()
 
 void SelectionScreen::writeVigilonCaption()
 {
-    if (family() != Family::Nexalor && family() != Family::TorvexNvr)
+    if (!leadsToEnglishOnlyFamily(family()))
         return;
     const bool isOffered = m_state.block() == Block::English;
     txt_vigilon_h->setText(isOffered ? "VIGILON" : "");
@@ -164,7 +164,7 @@ void SelectionScreen::showTiles(Family family, bool shown)
 void SelectionScreen::describe(Family family)
 {
     const QString key =
-        (family == Family::Vigilon ? "english_families." : "families.") + familyInfo(family).key;
+        (familyInfo(family).englishOnly ? "english_families." : "families.") + familyInfo(family).key;
     clip_famille->describe(m_state.content.text(m_state.block(), key + ".title"),
                            m_state.content.text(m_state.block(), key + ".body"));
 }

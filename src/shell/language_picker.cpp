@@ -1,5 +1,6 @@
 #include "shell/language_picker.h"
 
+#include "catalogue/lookup.h"
 #include "look/grid.h"
 #include "look/places.h"
 #include "look/theme.h"
@@ -39,7 +40,7 @@ QString labelOf(const Flag& flag)
 
 const Flag& flagOf(Langue langue)
 {
-    return *std::ranges::find(flags, langue, &Flag::langue);
+    return rowOf(flags, langue, &Flag::langue, "flags");
 }
 
 } // namespace

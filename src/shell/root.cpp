@@ -8,13 +8,6 @@ namespace corvane {
 
 namespace {
 
-bool showsOnvifBadge(const Entry& entry, Block block)
-{
-    if (entry.kind() == Kind::Recorder)
-        return entry.family == Family::Nexalor;
-    return block != Block::English || (entry.family != Family::Pvx && entry.badgeInEnglish);
-}
-
 QString homeHandlerName(const Entry& entry, Block block)
 {
     const QString stem = entry.kind() == Kind::Camera ? QString::number(entry.number()) : entry.key;
@@ -106,7 +99,7 @@ void Root::introFrame()
 void Root::productFrame(const Entry& entry, Block block)
 {
     stop();
-    m_state.clp_onvif->setVisible(showsOnvifBadge(entry, block));
+    m_state.clp_onvif->setVisible(entry.showsOnvifBadge(block));
     m_state.clp_onvif_logos->gotoAndStop(entry.badgeFrame);
     clp_langue->setVisible(false);
     btn_home->setVisible(true);

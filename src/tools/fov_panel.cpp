@@ -1,5 +1,7 @@
 #include "tools/fov_panel.h"
 
+#include "catalogue/lookup.h"
+
 #include <algorithm>
 
 namespace corvane {
@@ -112,7 +114,7 @@ void FovPanel::click_size(int sensor)
 
 void FovPanel::click_ppm(int value)
 {
-    chooseResolution(*std::ranges::find(resolutions(), value, &Resolution::value));
+    chooseResolution(rowOf(resolutions(), value, &Resolution::value, "resolutions()"));
     recompute();
 }
 

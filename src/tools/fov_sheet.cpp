@@ -1,5 +1,6 @@
 #include "tools/fov_sheet.h"
 
+#include "catalogue/lookup.h"
 #include "look/grid.h"
 #include "look/segment_radio.h"
 #include "look/theme.h"
@@ -98,7 +99,9 @@ void FovSheet::showAspect(const Aspect& aspect)
 {
     for (const auto& [outlined, clip] : m_outlines)
         clip->setVisible(outlined == &aspect);
-    const Outline& outline = *std::ranges::find(outlines, &aspect, &Outline::aspect);
+    const Outline& outline = rowOf(
+        outlines, std::string_view(aspect.text),
+        [](const Outline& known) { return std::string_view(known.aspect->text); }, "outlines");
     const QRectF box = outline.box();
     preview->fitTo(inset(box, 1));
     m_overlay->setPosition(box.bottomLeft() + QPointF(6, -6 - m_overlay->height()));

@@ -1,5 +1,6 @@
 #include "walk/walker.h"
 
+#include "catalogue/lookup.h"
 #include "filter/icon_bar.h"
 #include "scene/tree.h"
 #include "selector/selection_screen.h"
@@ -16,7 +17,8 @@ double scaleFor(unsigned seed)
 template <typename T>
 const T& childOf(const Node& parent, const QString& name)
 {
-    return dynamic_cast<const T&>(**std::ranges::find(parent.children(), name, &Node::name));
+    return dynamic_cast<const T&>(
+        *rowOf(parent.children(), name, &Node::name, "the children of " + parent.name()));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ CameraRecords pvxRecords()
          .sheet = {"mount2"},
          .demos = usualDemos,
          .accessories = {"jb", "jb", "wk", "rs", "ic", "pk", "cb", "pm", "cm"},
-         .englishHidesBadge = true, .drawingPager = "clp_drw_qo866_472"},
+         .drawingPager = "clp_drw_qo866_472"},
 
         {.entry = "cam22",
          .classes = {"ku93_content_uk_473", "ku93_content_fr_679", "ku93_content_nl_783",

@@ -47,14 +47,14 @@ void RecorderPage::layOut()
 {
     m_datasheetButton =
         addLinkButton(m_record.datasheetButtonName(m_block), page_places::datasheetButton, "txt_datasheet");
-    if (isVigilon())
+    if (hasCameraList())
         bt_vigilon_list =
             addLinkButton("bt_vigilon_list", cameraListButton, "txt_vigilon_list", ButtonLook::Plain);
 
     onFrames(Description, [this] { placeDescription(); });
     onFrames(Features, [this] { placeFeatures(); });
     onFrames(Ordering, [this] { placeOrdering(); });
-    if (isVigilon()) {
+    if (m_record.comparison) {
         onFrames(Dimensions, [this] { placeDiagram(); });
         onFrames(Last, [this] {
             add<Table>(places::tabContent, recorderComparison(m_state.content, m_entry, m_block));

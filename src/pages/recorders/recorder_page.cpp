@@ -26,17 +26,18 @@ void RecorderPage::descriptionTab()
         handler += QString::number(m_record.tabNumber) + "_Click";
     wireTabs(handlers);
 
-    QStringList captions{caption("menu1"), caption("menu2"), caption("menu3")};
-    if (isVigilon()) {
+    if (hasCameraList()) {
         bt_vigilon_list->setCaption(m_state.content.text("english_captions.vigilon_list"));
         bt_vigilon_list->on(Event::Tap, "vigilon_list_Click", [this] {
             m_state.open(
                 documentServerAddress(Scheme::Https, "/pdfs/cctv/RN/VIGILON_Supported_IP_Cameras_List.pdf"));
         });
-        captions << caption("menu6") << m_state.content.text("english_captions.menu7");
-    } else {
-        captions << caption("menu4") << caption("menu6");
     }
+    QStringList captions{caption("menu1"), caption("menu2"), caption("menu3")};
+    if (m_record.comparison)
+        captions << caption("menu6") << m_state.content.text("english_captions.menu7");
+    else
+        captions << caption("menu4") << caption("menu6");
     for (int tab = 1; tab <= m_tabs->count(); ++tab)
         m_tabs->caption(tab).setText(captions.at(tab - 1));
 }

@@ -6,14 +6,14 @@
 
 namespace corvane {
 
-// The page of one recorder in one language. Its last two tabs are Dimensions and Diagram or, for a Vigilon
-// appliance, Diagram and Comparison.
+// The page of one recorder in one language. Its last two tabs are Dimensions and Diagram or, where its record
+// says so, Diagram and Comparison.
 class RecorderPage : public ProductPage {
 public:
     RecorderPage(SharedState& state, const Entry& entry, Block block);
 
 private:
-    bool isVigilon() const { return m_entry.family == Family::Vigilon; }
+    bool hasCameraList() const { return familyInfo(m_entry.family).ownCameraList; }
     bool hasReferencePair() const
     {
         return m_record.reference == Reference::UkAndUs && m_block == Block::English;

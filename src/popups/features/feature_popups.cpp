@@ -2,6 +2,7 @@
 
 #include "catalogue/camera_facts.h"
 #include "catalogue/links.h"
+#include "catalogue/lookup.h"
 #include "popups/demos/format_selector.h"
 #include "popups/demos/screen_sizes.h"
 #include "popups/demos/stills.h"
@@ -28,7 +29,8 @@ struct Member {
     Demo demo;
     const char* className;
     OverlayForm form = OverlayForm::Ip;
-    bool pvxOnly = false;
+    // Serves the analog cameras only.
+    bool analogOnly = false;
     std::optional<Block> block;
     // Serves the models whose sharpest imager has at most this.
     int megapixels = 0;
@@ -95,15 +97,15 @@ using enum OverlayForm;
 
 // A page takes the first row that serves it.
 constexpr std::array members{
-    Member{.demo = Demo::Wdr, .className = "clip_wdr_pvx_465", .form = Pvx, .pvxOnly = true},
+    Member{.demo = Demo::Wdr, .className = "clip_wdr_pvx_465", .form = Pvx, .analogOnly = true},
     Member{.demo = Demo::Wdr, .className = "clip_wdr_nl_784", .block = Block::Dutch},
     Member{.demo = Demo::Wdr, .className = "clip_wdr_268"},
 
-    Member{.demo = Demo::Noise, .className = "clip_noise_pvx_466", .form = Pvx, .pvxOnly = true},
+    Member{.demo = Demo::Noise, .className = "clip_noise_pvx_466", .form = Pvx, .analogOnly = true},
     Member{.demo = Demo::Noise, .className = "clip_noise_it_844", .block = Block::Italian},
     Member{.demo = Demo::Noise, .className = "clip_noise_274"},
 
-    Member{.demo = Demo::Fisheye, .className = "clip_360_PVX_534", .form = Pvx, .pvxOnly = true},
+    Member{.demo = Demo::Fisheye, .className = "clip_360_PVX_534", .form = Pvx, .analogOnly = true},
     Member{.demo = Demo::Fisheye, .className = "clip_360_fr_667", .block = Block::French},
     Member{.demo = Demo::Fisheye, .className = "clip_360_409"},
 
@@ -120,9 +122,9 @@ constexpr std::array members{
     Member{.demo = Demo::PeopleCounting, .className = "clp_peoplec_en_356"},
     Member{.demo = Demo::Panorama, .className = ""},
 
-    Member{.demo = Demo::Screens, .className = "clip_screen_size2mp_pvx_513", .form = Pvx, .pvxOnly = true, .megapixels = 2, .stopFrame = 16},
-    Member{.demo = Demo::Screens, .className = "clip_screen_size4mp_pvx_475", .form = Pvx, .pvxOnly = true, .megapixels = 4, .stopFrame = 21},
-    Member{.demo = Demo::Screens, .className = "clip_screen_size8mp_pvx_467", .form = Pvx, .pvxOnly = true, .stopFrame = 26},
+    Member{.demo = Demo::Screens, .className = "clip_screen_size2mp_pvx_513", .form = Pvx, .analogOnly = true, .megapixels = 2, .stopFrame = 16},
+    Member{.demo = Demo::Screens, .className = "clip_screen_size4mp_pvx_475", .form = Pvx, .analogOnly = true, .megapixels = 4, .stopFrame = 21},
+    Member{.demo = Demo::Screens, .className = "clip_screen_size8mp_pvx_467", .form = Pvx, .analogOnly = true, .stopFrame = 26},
     Member{.demo = Demo::Screens, .className = "clip_screen_size2mp_278", .megapixels = 2, .stopFrame = 16},
     Member{.demo = Demo::Screens, .className = "clip_screen_size4mp_351", .megapixels = 4, .stopFrame = 21},
     Member{.demo = Demo::Screens, .className = "clip_screen_size5mp_460", .megapixels = 5, .stopFrame = 23},
@@ -139,16 +141,19 @@ constexpr std::array members{
 
 const DemoButton& buttonOf(Demo demo)
 {
-    return *std::ranges::find(demoButtons, demo, &DemoButton::demo);
+    return rowOf(demoButtons, demo, &DemoButton::demo, "demoButtons");
 }
 
 const Member& memberFor(Demo demo, const Entry& camera, const CameraFacts& facts, Block block)
 {
-    return *std::ranges::find_if(members, [&](const Member& member) {
-        return member.demo == demo && (!member.pvxOnly || camera.family == Family::Pvx)
-               && member.block.value_or(block) == block && (!member.software || facts.has("formatInMenu"))
-               && (member.megapixels == 0 || facts.highestImagerMegapixels() <= member.megapixels);
-    });
+    return rowWhere(
+        members,
+        [&](const Member& member) {
+            return member.demo == demo && (!member.analogOnly || familyInfo(camera.family).analog)
+                   && member.block.value_or(block) == block && (!member.software || facts.has("formatInMenu"))
+                   && (member.megapixels == 0 || facts.highestImagerMegapixels() <= member.megapixels);
+        },
+        "a demonstration for " + camera.key, "members");
 }
 
 AnimatedDemo screenSizes(const Member& member, const CameraFacts& facts)
@@ -200,7 +205,7 @@ Clip& addFeaturePopup(Node& host, SharedState& state, Demo demo, const Entry& en
         return host.add<AnimatedPopup>(state, block, member.className, member.form,
                                        demo == Demo::Screens ? screenSizes(member, facts)
                                                              : allInOne(member, entry));
-    const StillDemo& still = std::ranges::find(stillDemos, demo, &std::pair<Demo, StillDemo>::first)->second;
+    const StillDemo& still = rowOf(stillDemos, demo, &std::pair<Demo, StillDemo>::first, "stillDemos").second;
     return host.add<StillPopup>(state, block, member.className, member.form, still, entry);
 }
 

@@ -13,7 +13,7 @@ namespace corvane {
 ReferencePopup::ReferencePopup(SharedState& state, const Entry& entry, Block block, const QString& market)
     : Clip({}, Open)
     , m_state(state)
-    , m_takesLock(entry.family == Family::Nexalor)
+    , m_takesLock(entry.showsOnvifBadge(block))
 {
     setClassName(m_takesLock ? "clip_ref_nxl_pe_573" : "clip_ref_zok_724");
     onFrames(Open, [this, &entry, block, market] { placeSheet(entry, block, market); });
