@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 above=
-for room in shell about tools pages popups filter selector look prose catalogue scene platform; do
+for room in shell about tools pages popups filter selector state look prose catalogue scene platform; do
     if [[ -n $above ]] && grep -rnE "#include \"($above)/" "src/$room"; then
         echo "These includes point upward." >&2
         exit 1

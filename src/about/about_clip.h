@@ -2,8 +2,8 @@
 
 #include "about/about_table.h"
 #include "about/version_file.h"
-#include "catalogue/shared_state.h"
 #include "look/sheet.h"
+#include "state/shared_state.h"
 
 namespace corvane {
 

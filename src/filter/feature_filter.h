@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/shared_state.h"
 #include "filter/icon_bar.h"
 #include "selector/selection_screen.h"
+#include "state/shared_state.h"
 
 namespace corvane {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "catalogue/shared_state.h"
 #include "filter/icon_table.h"
 #include "scene/button.h"
 #include "scene/clip.h"
 #include "scene/text.h"
+#include "state/shared_state.h"
 
 namespace corvane {
 

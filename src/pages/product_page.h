@@ -2,10 +2,10 @@
 
 #include "catalogue/entries.h"
 #include "catalogue/links.h"
-#include "catalogue/shared_state.h"
 #include "look/push_button.h"
 #include "look/tab_row.h"
 #include "pages/product_picture.h"
+#include "state/shared_state.h"
 
 namespace corvane {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "catalogue/shared_state.h"
 #include "look/push_button.h"
 #include "selector/family_panel.h"
 #include "selector/family_tabs.h"
 #include "selector/feature_icons.h"
 #include "selector/row_indicator.h"
 #include "selector/tile.h"
+#include "state/shared_state.h"
 
 #include <map>
 

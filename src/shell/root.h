@@ -1,11 +1,11 @@
 #pragma once
 
 #include "about/about_clip.h"
-#include "catalogue/navigator.h"
-#include "catalogue/shared_state.h"
 #include "filter/feature_filter.h"
 #include "shell/language_picker.h"
 #include "shell/preloader.h"
+#include "state/navigator.h"
+#include "state/shared_state.h"
 #include "tools/fov_panel.h"
 
 namespace corvane {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogue/shared_state.h"
 #include "catalogue/sku_table.h"
 #include "scene/picture.h"
 #include "scene/text.h"
+#include "state/shared_state.h"
 
 namespace corvane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/navigator.h"
 #include "filter/feature_filter.h"
 #include "look/slider.h"
+#include "state/navigator.h"
 #include "tools/sku_card.h"
 
 namespace corvane {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "catalogue/entries.h"
-#include "catalogue/shared_state.h"
 #include "harness/fakes.h"
 #include "scene/stage.h"
+#include "state/shared_state.h"
 
 #include <stdexcept>
 

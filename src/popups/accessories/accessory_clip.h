@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/shared_state.h"
 #include "popups/accessories/accessory_table.h"
 #include "popups/accessories/part_tabs.h"
+#include "state/shared_state.h"
 
 namespace corvane {
 

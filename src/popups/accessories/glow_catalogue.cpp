@@ -1,6 +1,6 @@
 #include "popups/accessories/glow_catalogue.h"
 
-#include "catalogue/shared_state.h"
+#include "state/shared_state.h"
 
 namespace corvane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/shared_state.h"
 #include "look/tab_row.h"
 #include "popups/demos/topic.h"
+#include "state/shared_state.h"
 
 namespace corvane {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "catalogue/entries.h"
-#include "catalogue/shared_state.h"
 #include "popups/pager.h"
 #include "scene/button.h"
+#include "state/shared_state.h"
 
 namespace corvane {
 

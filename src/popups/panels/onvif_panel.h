@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/shared_state.h"
 #include "scene/button.h"
+#include "state/shared_state.h"
 
 namespace corvane {
 

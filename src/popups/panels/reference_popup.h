@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalogue/entries.h"
-#include "catalogue/shared_state.h"
 #include "scene/button.h"
+#include "state/shared_state.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/entries.h"
-#include "catalogue/shared_state.h"
+#include "state/shared_state.h"
 
 namespace corvane {
 
