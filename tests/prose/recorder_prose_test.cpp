@@ -25,7 +25,8 @@ TEST(RecorderProse, OrderingHasARowForEachVersion)
     for (const auto& [key, expected] : cases) {
         QStringList rows;
         for (const QStringList& row : recorderOrdering(content, entry(key), Block::English).rows)
-            rows << row[0] + ' ' + row[1] + (row.value(2).contains("not available in the US") ? " (not US)" : "");
+            rows << row[0] + ' ' + row[1]
+                        + (row.value(2).contains("not available in the US") ? " (not US)" : "");
         EXPECT_EQ(rows, expected) << key;
     }
 }
