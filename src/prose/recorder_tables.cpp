@@ -62,13 +62,45 @@ TextTable columnPerItem(const std::vector<Cells>& items, const RecorderPhraseboo
     return {.headings = rows.front(), .rows = {rows.begin() + 1, rows.end()}};
 }
 
+// Some part numbers are known only by their beginning; the dots stand for the rest.
+bool isStem(const QString& partNumber)
+{
+    return partNumber.endsWith('.');
+}
+
+QString stemOf(QString partNumber)
+{
+    while (isStem(partNumber))
+        partNumber.chop(1);
+    return partNumber;
+}
+
+// Versions that differ only in their number of channels may share one part number.
+bool sharesOnePartNumber(const RecorderFacts& facts)
+{
+    return facts.versions.size() > 1
+           && std::ranges::all_of(facts.versions, [&](const RecorderVersion& version) {
+                  return version.partNumber == facts.versions.front().partNumber;
+              });
+}
+
+// A version's part number, or what is known of it; nothing where the versions share one, which is then told
+// once, in words.
+Cells partNumberCell(const RecorderFacts& facts, const RecorderVersion& version)
+{
+    if (isStem(version.partNumber))
+        return {{"partNumberStart", stemOf(version.partNumber)}};
+    return sharesOnePartNumber(facts) ? Cells{} : Cells{{"partNumber", version.partNumber}};
+}
+
 Cells orderingRow(const RecorderFacts& facts, const RecorderVersion& version, const RecorderPhrasebook& words)
 {
     if (facts.isSoftware())
         return {{"channels", words("value.channels", version.channels)},
                 {"bestFor", bestFor(version, words)}};
 
-    Cells row{{"partNumber", version.partNumber}, {"channels", number(version.channels)}};
+    Cells row = partNumberCell(facts, version);
+    row.emplace_back("channels", number(version.channels));
     if (version.terabytes > 0) {
         const QString drive = words("value.terabytes", version.terabytes);
         row.emplace_back("drive", version.soldInUs ? drive : words("value.notInUs", drive));
@@ -126,20 +158,32 @@ TextTable recorderReferences(const Content& content, const Entry& entry, Block b
     const RecorderPhrasebook words(content, block);
     const int terabytes = facts.mostTerabytes;
 
+    // Where the versions share a part number, their numbers of channels head the columns.
     std::vector<Cells> columns;
     for (const RecorderVersion& version : facts.versions) {
-        columns.push_back({
-            {"partNumber", version.partNumber},
-            {"channels", number(version.channels)},
-            {"resolution", facts.resolution},
-            facts.has(Feature::PoePorts) ? Cells::value_type{"poe", number(facts.poePorts(version.channels))}
-                                         : Cells::value_type{"network", number(facts.networkPorts)},
-            {"housing", housingOf(facts, words)},
-            {"capacity", words("value.terabytes", terabytes)},
-            {"days", words("value.days", recordingDays(content, terabytes, version.channels))},
-        });
+        Cells column = partNumberCell(facts, version);
+        column.emplace_back("channels", number(version.channels));
+        column.emplace_back("resolution", facts.resolution);
+        if (facts.has(Feature::PoePorts))
+            column.emplace_back("poe", number(facts.poePorts(version.channels)));
+        else
+            column.emplace_back("network", number(facts.networkPorts));
+        column.emplace_back("housing", housingOf(facts, words));
+        column.emplace_back("capacity", words("value.terabytes", terabytes));
+        column.emplace_back("days", words("value.days", recordingDays(content, terabytes, version.channels)));
+        columns.push_back(std::move(column));
     }
     return columnPerItem(columns, words);
+}
+
+QString referenceGuideLead(const Content& content, const Entry& entry, Block block)
+{
+    const RecorderFacts facts(content, entry);
+    const RecorderPhrasebook words(content, block);
+    const QString& partNumber = facts.versions.front().partNumber;
+    if (isStem(partNumber))
+        return words("feature.orderStem.text");
+    return sharesOnePartNumber(facts) ? words("feature.orderChannels.text", partNumber) : QString();
 }
 
 QString recordingTimeNote(const Content& content, Block block)

@@ -14,6 +14,9 @@ std::vector<KeyFigure> recorderKeyFigures(const Content& content, const Entry& e
 TextTable recorderOrdering(const Content& content, const Entry& entry, Block block);
 // A column for each version.
 TextTable recorderReferences(const Content& content, const Entry& entry, Block block);
+// What that table leaves to words: a part number that every version shares, or that only the beginnings of
+// the numbers are known. Empty where the table says it all.
+QString referenceGuideLead(const Content& content, const Entry& entry, Block block);
 // How the recording times of that table were arrived at.
 QString recordingTimeNote(const Content& content, Block block);
 // A column for each recorder of the entry's family.

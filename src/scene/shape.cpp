@@ -38,17 +38,25 @@ void paintRounded(QPainter& painter, const QRect& box, double radius, int edgeWi
         top.addPath(QTransform(1, 0, 0, -1, 0, 2 * box.y() + box.height()).map(top).toReversed());
         painter.fillPath(top, colour);
     };
+    // Whole pixels want no antialiasing. With it, Qt fills the last column of a clip made of several
+    // rectangles a level short, so a partial repaint would differ from a full one.
+    const auto fillPixels = [&](const QRect& rect, const QColor& colour) {
+        const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(rect, colour);
+        painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    };
 
     if (style.fill.alpha() > 0) {
         fillCaps(capPath(cap, radius), style.fill);
-        painter.fillRect(middle.toRect(), style.fill);
+        fillPixels(middle.toRect(), style.fill);
     }
     if (style.edge.alpha() > 0) {
         QPainterPath ring = capPath(cap, radius);
         ring.addPath(capPath(cap.adjusted(edgeWidth, edgeWidth, -edgeWidth, 0), radius - edgeWidth));
         fillCaps(ring, style.edge);
-        painter.fillRect(middle.toRect().adjusted(0, 0, edgeWidth - box.width(), 0), style.edge);
-        painter.fillRect(middle.toRect().adjusted(box.width() - edgeWidth, 0, 0, 0), style.edge);
+        fillPixels(middle.toRect().adjusted(0, 0, edgeWidth - box.width(), 0), style.edge);
+        fillPixels(middle.toRect().adjusted(box.width() - edgeWidth, 0, 0, 0), style.edge);
     }
 }
 

@@ -71,6 +71,47 @@ TEST_F(RecorderPageTest, TorvexReferenceSheetTouchesNothingAndWaitsOnItsTab)
     EXPECT_FALSE(app.isShown("clp_onvif"));
 }
 
+TEST_F(RecorderPageTest, GuidesGiveEachPartNumberWholeAndOnce)
+{
+    const struct {
+        Langue langue;
+        QString entry;
+        QString tab;
+        QString button;
+        QString guide;
+        QString lead;
+        QStringList headings;
+        // Shown in one text only.
+        QString partNumber;
+    } cases[]{
+        // clang-format off
+        {Langue::UkEnglish, "rec1", "bt3_26", "bt_ref_nxl_pe", "clip_ref_nxl_pe_uk",
+         "Only the beginning of each part number is given here; your distributor can give you the rest.",
+         {"Part number begins with", "QRVWV41D", "KLEMN30L", "KFECN655K"}, "QRVWV41D"},
+        {Langue::Dutch, "rec3", "bt3_28", "bt_ref_nxl_xe", "clip_ref_nxl_xe",
+         "Hier staat alleen het begin van elk artikelnummer; uw distributeur kan u de rest geven.",
+         {"Artikelnummer begint met", "ZVCOJ44F", "VCTEJ60K"}, "VCTEJ60K"},
+        {Langue::Spanish, "rec6", "bt3_30", "bt_ref_zok", "clip_ref_zok",
+         "Indique VQWud9fg1 y el número de canales que necesita.",
+         {"Canales", "4", "8", "16"}, "VQWud9fg1"},
+        {Langue::UsEnglish, "rec7", "bt3_31", "bt_ref_ziwic6", "clip_ref_ziwic6",
+         "Specify QWWoz7if8 with the number of channels that you need.",
+         {"Channels", "8", "16", "32"}, "QWWoz7if8"},
+        // clang-format on
+    };
+    for (const auto& each : cases) {
+        open(each.langue, each.entry);
+        app.tap(each.tab);
+        app.tap(each.button);
+        const QStringList shown = app.texts(each.guide);
+        const qsizetype lead = shown.indexOf(each.lead);
+        ASSERT_GE(lead, 0) << each.guide << shown.join(" | ").toStdString();
+        EXPECT_EQ(shown.mid(lead + 1, each.headings.size()), each.headings) << each.guide;
+        EXPECT_EQ(shown.filter(each.partNumber).size(), 1) << each.guide;
+        EXPECT_EQ(shown.filter("..").size(), 0) << each.guide;
+    }
+}
+
 TEST_F(RecorderPageTest, PagerButtonsLeadToTheirPagesFromAnyPage)
 {
     const struct {

@@ -13,9 +13,9 @@ TEST(RecorderProse, OrderingHasARowForEachVersion)
 {
     const Content content;
     const std::pair<QString, QStringList> cases[]{
-        {"rec1", {"QRVWV41D... 32", "KLEMN30L... 64", "KFECN655K... 128"}},
-        {"rec3", {"ZVCOJ44F.... 8", "VCTEJ60K.... 16"}},
-        {"rec7", {"QWWoz7if8 8", "QWWoz7if8 16", "QWWoz7if8 32"}},
+        {"rec1", {"QRVWV41D 32", "KLEMN30L 64", "KFECN655K 128"}},
+        {"rec3", {"ZVCOJ44F 8", "VCTEJ60K 16"}},
+        {"rec7", {"8 Offices", "16 Hotels, stores", "32 Schools"}},
         {"rec9", {"TLAZ0463 4 (not US)", "KMFN5977 4", "ZUMI8266 4"}},
         {"rec12",
          {"KADA4119 8 (not US)", "VEKV2523 8", "TLJW4443 8", "TEGB5832 16 (not US)", "TODL0811 16",
@@ -25,7 +25,8 @@ TEST(RecorderProse, OrderingHasARowForEachVersion)
     for (const auto& [key, expected] : cases) {
         QStringList rows;
         for (const QStringList& row : recorderOrdering(content, entry(key), Block::English).rows)
-            rows << row[0] + ' ' + row[1] + (row[2].contains("not available in the US") ? " (not US)" : "");
+            rows << row[0] + ' ' + row[1]
+                        + (row.value(2).contains("not available in the US") ? " (not US)" : "");
         EXPECT_EQ(rows, expected) << key;
     }
 }

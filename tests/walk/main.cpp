@@ -12,12 +12,16 @@ namespace {
 // A sanitizer's last call takes no argument.
 const corvane::Walker* walking = nullptr;
 
-void printTrail()
+// The last steps tell what happened; the walk is the same for the same seed, so the whole of it can be run
+// again up to the fault.
+void printTrail(long events)
 {
     if (!walking)
         return;
     for (const QString& command : walking->trail())
         std::cout << command.toStdString() << std::endl;
+    std::cout << "replay from the first event: corvane-walk " << events << ' ' << walking->seed()
+              << std::endl;
 }
 
 } // namespace
@@ -29,7 +33,11 @@ int main(int argc, char** argv)
     const unsigned seed = argc > 2 ? QByteArray(argv[2]).toUInt() : std::random_device()();
     std::cout << "seed " << seed << std::endl;
 #ifdef __SANITIZE_ADDRESS__
-    __sanitizer_set_death_callback(printTrail);
+    // It dies in a step that is not counted yet, or in its checks.
+    __sanitizer_set_death_callback([] {
+        if (walking)
+            printTrail(walking->steps() + 1);
+    });
 #endif
 
     const corvane::HeadlessApplication application;
@@ -40,7 +48,7 @@ int main(int argc, char** argv)
     for (; event < events && fault.isEmpty(); ++event)
         fault = walker.step();
     if (!fault.isEmpty())
-        printTrail();
+        printTrail(event);
     walking = nullptr;
 
     std::cout << "seed " << seed << ", " << event << " events over " << walker.framesVisited()

@@ -24,7 +24,8 @@ const T& childOf(const Node& parent, const QString& name)
 } // namespace
 
 Walker::Walker(unsigned seed)
-    : m_random(seed)
+    : m_seed(seed)
+    , m_random(seed)
     , m_screen(scaleFor(seed))
     , m_scale(scaleFor(seed))
 {

@@ -18,6 +18,8 @@ public:
     QString step();
     // The last steps, as commands of the driver.
     const std::deque<QString>& trail() const { return m_trail; }
+    unsigned seed() const { return m_seed; }
+    long steps() const { return m_steps; }
     qsizetype framesVisited() const { return m_framesVisited.size(); }
 
 private:
@@ -36,6 +38,7 @@ private:
     QString checkAudit() const;
     QString checkRepaint();
 
+    unsigned m_seed;
     std::mt19937 m_random;
     Harness m_app;
     Screen m_screen;

@@ -31,7 +31,14 @@ void ReferencePopup::placeSheet(const Entry& entry, Block block, const QString& 
             " · " + words("market." + market + ".name") + " (" + words("market." + market + ".mains") + ')';
 
     auto& sheet = add<Sheet>(places::pageSheet, title, "bt_fermer");
-    const QRectF body = sheet.body().adjusted(0, 0, 0, 12);
+    QRectF body = sheet.body().adjusted(0, 0, 0, 12);
+    const QString lead = referenceGuideLead(m_state.content, entry, block);
+    if (!lead.isEmpty()) {
+        constexpr double leadHeight = 24;
+        sheet.add<Text>(QRectF(body.left() + 10, body.top(), body.width() - 10, leadHeight), lead,
+                        theme::body.middle().shrinking());
+        body.setTop(body.top() + leadHeight + 8);
+    }
     sheet.add<Table>(body.adjusted(0, 0, 0, -noteHeight - 4),
                      recorderReferences(m_state.content, entry, block));
     sheet.add<Text>(body.adjusted(10, body.height() - noteHeight, 0, 0),
