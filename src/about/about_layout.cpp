@@ -55,19 +55,20 @@ Sheet& AboutClip::addPage(const QString& titleKey)
 {
     auto& page = add<Sheet>(places::pane, word(titleKey), "btn_about_close");
     btn_about_close = page.closeButton();
+    m_page = page;
     return page;
 }
 
 // Both pages keep the About button in the top bar, pressed, and there it leaves the page.
-Button& AboutClip::addCornerButton(const QString& name)
+void AboutClip::addCornerButton()
 {
-    return addNamed<PushButton>(name, places::cornerButton,
-                                ButtonFace{.caption = word("button"), .icon = "icons/info"});
+    btn_about_close2 = addNamed<PushButton>("btn_about_close2", places::cornerButton,
+                                            ButtonFace{.caption = word("button"), .icon = "icons/info"});
 }
 
 void AboutClip::layOutAboutPage()
 {
-    btn_about_close2 = addCornerButton("btn_about_close2");
+    addCornerButton();
     Sheet& page = addPage("title");
 
     auto& banner = page.add<Clip>(QRectF(20, 88, 732, 240));
@@ -114,9 +115,7 @@ void AboutClip::layOutUpdatePage()
     // The page may be shorter than the pane, and leaves nothing of the intro in sight.
     add<Shape>(places::pane, ShapeStyle{.fill = theme::ground}).setSwallowsTaps(true);
     Sheet& page = addPage("updateTitle");
-    m_updatePage = page;
-    // The page's close button once more, where the About page has btn_about_close2.
-    m_cornerClose = addCornerButton("btn_about_close");
+    addCornerButton();
 
     const Grid versions{.area = {20, 88, 732, 96}, .columns = 2, .gap = 56};
     const auto addVersion = [&](int place, const QString& name, const QString& key, bool isNewest) -> Text& {
@@ -165,7 +164,7 @@ void AboutClip::fitUpdatePage()
     const double newsBottom = top + height + newsPadding;
     m_newsBox->setBox({m_newsBox->x(), m_newsBox->y(), m_newsBox->width(), newsBottom - m_newsBox->y()});
     m_updateFoot->setPosition({m_updateFoot->x(), newsBottom + footGap});
-    m_updatePage->setHeight(newsBottom + footGap + theme::target + bottomMargin);
+    m_page->setHeight(newsBottom + footGap + theme::target + bottomMargin);
 }
 
 QString AboutClip::word(const QString& key) const

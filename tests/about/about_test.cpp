@@ -140,8 +140,8 @@ TEST_F(AboutTest, BothPagesHaveTheSameTopBarAndEachControlInItAnswers)
     const QImage updateBar = Screen::shot(app.stage(), 1).copy(topBar);
     EXPECT_THAT(deadControls(), IsEmpty());
 
-    EXPECT_EQ(app.stage().nodeAt(corner)->name(), "btn_about_close");
-    app.tapAt(corner);
+    EXPECT_EQ(app.stage().nodeAt(corner)->name(), "btn_about_close2");
+    app.tap("btn_about_close2");
     EXPECT_EQ(app.frame(english), 10);
     EXPECT_TRUE(Screen::shot(app.stage(), 1).copy(topBar) == updateBar);
     EXPECT_THAT(deadControls(), IsEmpty());

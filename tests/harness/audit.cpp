@@ -6,6 +6,8 @@
 #include "scene/text.h"
 #include "scene/tree.h"
 
+#include <QHash>
+
 namespace corvane {
 
 namespace {
@@ -42,6 +44,22 @@ QStringList faultsOf(const Node& node, PictureCache& pictures)
     return faults;
 }
 
+// The driver and the tests reach a control by its name, so no two shown ones may share one.
+QStringList sharedNames(Node& top)
+{
+    QStringList lines;
+    QHash<QString, QString> firstPaths;
+    forEachNode(top, [&](const Node& node) {
+        if (!node.isTarget() || !node.isShown() || node.name().isEmpty())
+            return;
+        if (const auto first = firstPaths.constFind(node.name()); first != firstPaths.cend())
+            lines << pathOf(node) + ": has the name of " + *first;
+        else
+            firstPaths.insert(node.name(), pathOf(node));
+    });
+    return lines;
+}
+
 } // namespace
 
 QString pathOf(const Node& node)
@@ -63,7 +81,7 @@ QStringList auditScene(Stage& stage)
         for (const QString& fault : faultsOf(node, stage.pictures()))
             lines << pathOf(node) + ": " + fault;
     });
-    return lines;
+    return lines + sharedNames(stage.root());
 }
 
 } // namespace corvane

@@ -10,7 +10,8 @@ namespace corvane {
 QString pathOf(const Node& node);
 
 // A line for each shown text that does not fit its box or lacks a glyph, each missing picture, each target
-// that is too small for a finger and each node off the stage.
+// that is too small for a finger, each node off the stage, and each shown control whose name an earlier one
+// has.
 QStringList auditScene(Stage& stage);
 
 } // namespace corvane

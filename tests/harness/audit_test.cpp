@@ -25,5 +25,18 @@ TEST_F(AppTest, TheAuditSeesEachKindOfFault)
                             "missing content: fr/intro.json: nothing"));
 }
 
+TEST_F(AppTest, TheAuditSeesTwoShownControlsOfOneName)
+{
+    Clip& root = app.root();
+    Clip& left = root.addNamed<Clip>("left", QRectF());
+    left.addNamed<Button>("twin", QRectF(0, 60, 60, 60));
+    root.addNamed<Button>("twin", QRectF(100, 60, 60, 60));
+    // Only shown controls count, and a text may bear a control's name.
+    root.addNamed<Button>("btn_fov_on", QRectF(200, 60, 60, 60)).setVisible(false);
+    root.addNamed<Text>("btn_skus_on", QRectF(300, 60, 60, 60), "On", theme::body);
+
+    EXPECT_THAT(app.audit(), ElementsAre("twin: has the name of left/twin"));
+}
+
 } // namespace
 } // namespace corvane
