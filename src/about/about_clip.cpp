@@ -68,10 +68,15 @@ void AboutClip::enterPage()
     txt_instal->setText(QString::number(ver_instal));
 }
 
-// Like the page's close button.
+// Like the page's close button, but under the calculator it brings the page forward first.
 void AboutClip::wireCornerButton(const QString& handlerName, int closedFrame)
 {
-    btn_about_close2->on(Event::Tap, handlerName, [this, closedFrame] { gotoAndStop(closedFrame); });
+    btn_about_close2->on(Event::Tap, handlerName, [this, closedFrame] {
+        if (m_page->isCovered())
+            bringToFront();
+        else
+            gotoAndStop(closedFrame);
+    });
 }
 
 void AboutClip::followLanguage()
