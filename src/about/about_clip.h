@@ -67,6 +67,7 @@ private:
     // The page of the current frame.
     Ref<Sheet> m_page;
     Ref<Node> m_newsBox;
+    Ref<Node> m_newsHeading;
     Ref<Node> m_updateFoot;
     Clip* clp_update = nullptr;
 
