@@ -6,7 +6,7 @@
 #include "scene/text.h"
 #include "scene/tree.h"
 
-#include <QHash>
+#include <algorithm>
 
 namespace corvane {
 
@@ -44,23 +44,42 @@ QStringList faultsOf(const Node& node, PictureCache& pictures)
     return faults;
 }
 
-// The driver and the tests reach a control by its name, so no two shown ones may share one.
-QStringList sharedNames(Node& top)
+void findMatches(Node& top, const QStringList& steps, std::vector<Node*>& matches)
+{
+    if (steps.isEmpty()) {
+        matches.push_back(&top);
+        return;
+    }
+    forEachNode(top, [&](Node& node) {
+        if (&node != &top && (node.name() == steps.first() || node.className() == steps.first()))
+            findMatches(node, steps.mid(1), matches);
+    });
+}
+
+// The driver and the tests reach a control by its path, where the first shown match wins. Two controls of one
+// name are sound under parents of different names, but not where the path to one leads to the other.
+QStringList unreachableControls(Node& top)
 {
     QStringList lines;
-    QHash<QString, QString> firstPaths;
-    forEachNode(top, [&](const Node& node) {
+    forEachNode(top, [&](Node& node) {
         if (!node.isTarget() || !node.isShown() || node.name().isEmpty())
             return;
-        if (const auto first = firstPaths.constFind(node.name()); first != firstPaths.cend())
-            lines << pathOf(node) + ": has the name of " + *first;
-        else
-            firstPaths.insert(node.name(), pathOf(node));
+        const QString path = pathOf(node);
+        const std::vector<Node*> matches = nodesOnPath(top, path);
+        if (const Node* first = *std::ranges::find_if(matches, &Node::isShown); first != &node)
+            lines << path + ": its path leads to " + pathOf(*first);
     });
     return lines;
 }
 
 } // namespace
+
+std::vector<Node*> nodesOnPath(Node& top, const QString& path)
+{
+    std::vector<Node*> matches;
+    findMatches(top, path.split('/', Qt::SkipEmptyParts), matches);
+    return matches;
+}
 
 QString pathOf(const Node& node)
 {
@@ -81,7 +100,7 @@ QStringList auditScene(Stage& stage)
         for (const QString& fault : faultsOf(node, stage.pictures()))
             lines << pathOf(node) + ": " + fault;
     });
-    return lines + sharedNames(stage.root());
+    return lines + unreachableControls(stage.root());
 }
 
 } // namespace corvane
