@@ -42,16 +42,17 @@ void AboutClip::frame10()
 {
     enterPage();
     showRegionalAddress();
-    for (const Ref<Button>& button : {btn_about_close, btn_about_close2, btn_about_close3})
+    for (const Ref<Button>& button : {btn_about_close, btn_about_close3})
         button->on(Event::Tap, "about2", [this] { gotoAndStop(idleFrame); });
+    wireCornerButton("about2", idleFrame);
     wireLinks();
 }
 
 void AboutClip::frame11()
 {
     enterPage();
-    for (const Ref<Button>& button : {btn_about_close, m_cornerClose})
-        button->on(Event::Tap, "about3", [this] { gotoAndStop(aboutFrame); });
+    btn_about_close->on(Event::Tap, "about3", [this] { gotoAndStop(aboutFrame); });
+    wireCornerButton("about3", aboutFrame);
     btn_download_new->on(Event::Tap, "Download_new", [this] { Download_new(); });
     txt_current->setText(verXML.text("ver_current"));
     txt_nouveau->setText(verXML.text("ver_new_" + languageCode(m_block)));
@@ -65,6 +66,17 @@ void AboutClip::enterPage()
     m_state.logo_cvn->setVisible(false);
     clp_update->setVisible(false);
     txt_instal->setText(QString::number(ver_instal));
+}
+
+// Like the page's close button, but under the calculator it brings the page forward first.
+void AboutClip::wireCornerButton(const QString& handlerName, int closedFrame)
+{
+    btn_about_close2->on(Event::Tap, handlerName, [this, closedFrame] {
+        if (m_page->isCovered())
+            bringToFront();
+        else
+            gotoAndStop(closedFrame);
+    });
 }
 
 void AboutClip::followLanguage()

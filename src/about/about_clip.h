@@ -23,7 +23,7 @@ private:
     // Layout
     void layOut();
     Sheet& addPage(const QString& titleKey);
-    Button& addCornerButton(const QString& name);
+    void addCornerButton();
     void layOutAboutPage();
     void layOutLinks(Sheet& page);
     void layOutUpdatePage();
@@ -35,6 +35,7 @@ private:
     void frame10();
     void frame11();
     void enterPage();
+    void wireCornerButton(const QString& handlerName, int closedFrame);
     void showRegionalAddress();
     void wireLinks();
     void about_win();
@@ -51,10 +52,9 @@ private:
 
     Ref<Button> btn_about;
     Ref<Button> btn_about_close;
+    // The pressed About button in the top bar, on both pages.
     Ref<Button> btn_about_close2;
     Ref<Button> btn_about_close3;
-    // btn_about_close of the update page, in the top bar.
-    Ref<Button> m_cornerClose;
     Ref<Button> btn_terms;
     Ref<Button> btn_privacy;
     Ref<Button> btn_corvane;
@@ -64,8 +64,10 @@ private:
     Ref<Text> txt_current;
     Ref<Text> txt_nouveau;
     Ref<Text> txt_url_web;
-    Ref<Sheet> m_updatePage;
+    // The page of the current frame.
+    Ref<Sheet> m_page;
     Ref<Node> m_newsBox;
+    Ref<Node> m_newsHeading;
     Ref<Node> m_updateFoot;
     Clip* clp_update = nullptr;
 

@@ -9,6 +9,9 @@ namespace corvane {
 
 namespace {
 
+// The installed and the newest version, on the update page.
+constexpr QRectF versionsArea{20, 88, 732, 96};
+
 // A card that leaves for the browser: an icon, a title, and a line that says where it leads.
 class LinkCard final : public Button {
 public:
@@ -55,19 +58,20 @@ Sheet& AboutClip::addPage(const QString& titleKey)
 {
     auto& page = add<Sheet>(places::pane, word(titleKey), "btn_about_close");
     btn_about_close = page.closeButton();
+    m_page = page;
     return page;
 }
 
 // Both pages keep the About button in the top bar, pressed, and there it leaves the page.
-Button& AboutClip::addCornerButton(const QString& name)
+void AboutClip::addCornerButton()
 {
-    return addNamed<PushButton>(name, places::cornerButton,
-                                ButtonFace{.caption = word("button"), .icon = "icons/info"});
+    btn_about_close2 = addNamed<PushButton>("btn_about_close2", places::cornerButton,
+                                            ButtonFace{.caption = word("button"), .icon = "icons/info"});
 }
 
 void AboutClip::layOutAboutPage()
 {
-    btn_about_close2 = addCornerButton("btn_about_close2");
+    addCornerButton();
     Sheet& page = addPage("title");
 
     auto& banner = page.add<Clip>(QRectF(20, 88, 732, 240));
@@ -114,11 +118,9 @@ void AboutClip::layOutUpdatePage()
     // The page may be shorter than the pane, and leaves nothing of the intro in sight.
     add<Shape>(places::pane, ShapeStyle{.fill = theme::ground}).setSwallowsTaps(true);
     Sheet& page = addPage("updateTitle");
-    m_updatePage = page;
-    // The page's close button once more, where the About page has btn_about_close2.
-    m_cornerClose = addCornerButton("btn_about_close");
+    addCornerButton();
 
-    const Grid versions{.area = {20, 88, 732, 96}, .columns = 2, .gap = 56};
+    const Grid versions{.area = versionsArea, .columns = 2, .gap = 56};
     const auto addVersion = [&](int place, const QString& name, const QString& key, bool isNewest) -> Text& {
         auto& card = page.add<Clip>(versions.cell(place));
         card.add<Shape>(card.rect(),
@@ -135,7 +137,7 @@ void AboutClip::layOutUpdatePage()
 
     m_newsBox =
         page.add<Shape>(QRectF(20, 196, 732, 0), ShapeStyle{.edge = theme::edge, .radius = theme::radius});
-    page.add<Text>(QRectF(44, 218, 684, 20), word("whatsNew").toUpper(), theme::eyebrow);
+    m_newsHeading = page.add<Text>(QRectF(44, 218, 684, 20), word("whatsNew").toUpper(), theme::eyebrow);
     txt_nouveau =
         page.addNamed<Text>("txt_nouveau", QRectF(44, 248, 684, 0), QString(), theme::lead.eliding());
 
@@ -148,11 +150,15 @@ void AboutClip::layOutUpdatePage()
 }
 
 // The page is as tall as its news, and at most as tall as the pane, where a longer text ends in an ellipsis.
+// Blank news would leave an empty frame: then the download row stands under the versions.
 void AboutClip::fitUpdatePage()
 {
     constexpr double newsPadding = 20;
     constexpr double footGap = 16;
     constexpr double bottomMargin = 20;
+    const bool hasNews = !txt_nouveau->text().trimmed().isEmpty();
+    for (Node* news : std::initializer_list<Node*>{m_newsBox.get(), m_newsHeading.get(), txt_nouveau.get()})
+        news->setVisible(hasNews);
     const double top = txt_nouveau->y();
     const double room = places::pane.height() - top - newsPadding - footGap - theme::target - bottomMargin;
     const double line = Text::measure("X", txt_nouveau->style()).height();
@@ -164,8 +170,9 @@ void AboutClip::fitUpdatePage()
     txt_nouveau->setBox({txt_nouveau->x(), top, txt_nouveau->width(), height});
     const double newsBottom = top + height + newsPadding;
     m_newsBox->setBox({m_newsBox->x(), m_newsBox->y(), m_newsBox->width(), newsBottom - m_newsBox->y()});
-    m_updateFoot->setPosition({m_updateFoot->x(), newsBottom + footGap});
-    m_updatePage->setHeight(newsBottom + footGap + theme::target + bottomMargin);
+    const double above = hasNews ? newsBottom : versionsArea.bottom();
+    m_updateFoot->setPosition({m_updateFoot->x(), above + footGap});
+    m_page->setHeight(above + footGap + theme::target + bottomMargin);
 }
 
 QString AboutClip::word(const QString& key) const

@@ -43,6 +43,12 @@ void Node::bringToFront()
     m_parent->bringToFront();
 }
 
+bool Node::isCovered() const
+{
+    const Node* front = m_stage ? m_stage->nodeAt(stageBox().center()) : nullptr;
+    return front && !front->isWithin(*this);
+}
+
 QTransform Node::toParent() const
 {
     return QTransform::fromTranslate(x(), y()).scale(m_scale.width(), m_scale.height());

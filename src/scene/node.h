@@ -84,6 +84,8 @@ public:
 
     // Puts the node in front of its siblings, and each of its ancestors in front of theirs.
     void bringToFront();
+    // Something in front of it, outside it, takes the taps at the middle of its box.
+    bool isCovered() const;
 
     QTransform toParent() const;
     QTransform toStage() const;

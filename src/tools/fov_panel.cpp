@@ -54,8 +54,14 @@ void FovPanel::frame2()
 {
     enterFrame();
     bringToFront();
-    for (Button* button : {&toggleButton(), m_sheet->btn_fov_close})
-        button->on(Event::Tap, "Close_fov", [this] { Close_fov(); });
+    m_sheet->btn_fov_close->on(Event::Tap, "Close_fov", [this] { Close_fov(); });
+    // Under About the lit toggle brings the calculator forward, and in front it closes it.
+    toggleButton().on(Event::Tap, "Close_fov", [this] {
+        if (m_sheet->card().isCovered())
+            bringToFront();
+        else
+            Close_fov();
+    });
     m_view = {};
     chooseResolution(*m_view.resolution);
     on(Event::Tick, "onEnterFrame2", [this] { onEnterFrame2(); });

@@ -29,6 +29,8 @@ public:
     // Shows that outline alone, and moves what stands around it.
     void showAspect(const Aspect& aspect);
 
+    const Sheet& card() const { return *m_sheet; }
+
     Button* btn_fov_close = nullptr;
     Radio* radio_units_m = nullptr;
     Radio* radio_units_f = nullptr;

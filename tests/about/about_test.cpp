@@ -140,8 +140,8 @@ TEST_F(AboutTest, BothPagesHaveTheSameTopBarAndEachControlInItAnswers)
     const QImage updateBar = Screen::shot(app.stage(), 1).copy(topBar);
     EXPECT_THAT(deadControls(), IsEmpty());
 
-    EXPECT_EQ(app.stage().nodeAt(corner)->name(), "btn_about_close");
-    app.tapAt(corner);
+    EXPECT_EQ(app.stage().nodeAt(corner)->name(), "btn_about_close2");
+    app.tap("btn_about_close2");
     EXPECT_EQ(app.frame(english), 10);
     EXPECT_TRUE(Screen::shot(app.stage(), 1).copy(topBar) == updateBar);
     EXPECT_THAT(deadControls(), IsEmpty());
@@ -180,6 +180,43 @@ TEST_F(AboutTest, TheUpdatePageIsAsTallAsItsNewsAndHidesTheIntroBelowIt)
             for (int x = static_cast<int>(pane.left()); x < static_cast<int>(pane.right()); x += 7)
                 ASSERT_EQ(screen.pixel(x, y), ground) << x << ", " << y;
         }
+    }
+}
+
+TEST_F(AboutTest, AnUpdateWithoutNewsShowsNoNewsBox)
+{
+    struct Case {
+        Langue langue;
+        QString clip;
+        QByteArray news;
+        QString heading;
+        bool hasNews;
+    };
+    for (const auto& [langue, clip, news, heading, hasNews] : {
+             Case{Langue::UkEnglish, english, "", "WHAT’S NEW", false},
+             Case{Langue::UkEnglish, english, "<ver_new_en></ver_new_en>", "WHAT’S NEW", false},
+             Case{Langue::UsEnglish, english, "<ver_new_en> \n\t</ver_new_en>", "WHAT’S NEW", false},
+             Case{Langue::UsEnglish, english, "<ver_new_en>New</ver_new_en>", "WHAT’S NEW", true},
+             Case{Langue::Spanish, "clip_about_es_937", "<ver_new_en>New</ver_new_en><ver_new_es/>",
+                  "NOVEDADES", false},
+             Case{Langue::Spanish, "clip_about_es_937", "<ver_new_es>Nuevo</ver_new_es>", "NOVEDADES", true},
+             Case{Langue::Dutch, "clip_about_nl2_739",
+                  "<ver_new_nl></ver_new_nl><ver_new_es>Nuevo</ver_new_es>", "WAT IS ER NIEUW", false},
+             Case{Langue::Dutch, "clip_about_nl2_739", "<ver_new_nl>Nieuw</ver_new_nl>", "WAT IS ER NIEUW",
+                  true},
+         }) {
+        SCOPED_TRACE(news.toStdString());
+        app.chooseLanguage(langue);
+        app.settle();
+        app.reply(versionFile("12", news));
+        app.tap("btn_about");
+        const QRectF versions = app.node("txt_current").parent()->stageBox();
+        const QRectF download = app.node("btn_download_new").stageBox();
+        EXPECT_EQ(app.texts(clip).contains(heading), hasNews);
+        EXPECT_EQ(download.top() - versions.bottom() < 40, !hasNews);
+        EXPECT_THAT(app.audit(), IsEmpty());
+        app.tap("btn_about_close");
+        app.tap("btn_about_close");
     }
 }
 

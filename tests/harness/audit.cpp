@@ -6,6 +6,8 @@
 #include "scene/text.h"
 #include "scene/tree.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -42,7 +44,42 @@ QStringList faultsOf(const Node& node, PictureCache& pictures)
     return faults;
 }
 
+void findMatches(Node& top, const QStringList& steps, std::vector<Node*>& matches)
+{
+    if (steps.isEmpty()) {
+        matches.push_back(&top);
+        return;
+    }
+    forEachNode(top, [&](Node& node) {
+        if (&node != &top && (node.name() == steps.first() || node.className() == steps.first()))
+            findMatches(node, steps.mid(1), matches);
+    });
+}
+
+// The driver and the tests reach a control by its path, where the first shown match wins. Two controls of one
+// name are sound under parents of different names, but not where the path to one leads to the other.
+QStringList unreachableControls(Node& top)
+{
+    QStringList lines;
+    forEachNode(top, [&](Node& node) {
+        if (!node.isTarget() || !node.isShown() || node.name().isEmpty())
+            return;
+        const QString path = pathOf(node);
+        const std::vector<Node*> matches = nodesOnPath(top, path);
+        if (const Node* first = *std::ranges::find_if(matches, &Node::isShown); first != &node)
+            lines << path + ": its path leads to " + pathOf(*first);
+    });
+    return lines;
+}
+
 } // namespace
+
+std::vector<Node*> nodesOnPath(Node& top, const QString& path)
+{
+    std::vector<Node*> matches;
+    findMatches(top, path.split('/', Qt::SkipEmptyParts), matches);
+    return matches;
+}
 
 QString pathOf(const Node& node)
 {
@@ -63,7 +100,7 @@ QStringList auditScene(Stage& stage)
         for (const QString& fault : faultsOf(node, stage.pictures()))
             lines << pathOf(node) + ": " + fault;
     });
-    return lines;
+    return lines + unreachableControls(stage.root());
 }
 
 } // namespace corvane

@@ -25,5 +25,24 @@ TEST_F(AppTest, TheAuditSeesEachKindOfFault)
                             "missing content: fr/intro.json: nothing"));
 }
 
+TEST_F(AppTest, TheAuditSeesAShownControlThatItsPathDoesNotReach)
+{
+    Clip& root = app.root();
+    root.addNamed<Clip>("left", QRectF()).addNamed<Button>("twin", QRectF(0, 60, 60, 60));
+    root.addNamed<Button>("twin", QRectF(100, 60, 60, 60));
+    Clip& pair = root.addNamed<Clip>("pair", QRectF());
+    pair.addNamed<Button>("copy", QRectF(200, 60, 60, 60));
+    pair.addNamed<Button>("copy", QRectF(300, 60, 60, 60));
+    // Parents of their own names tell two knobs apart.
+    root.addNamed<Clip>("one", QRectF()).addNamed<Button>("knob", QRectF(0, 200, 60, 60));
+    root.addNamed<Clip>("other", QRectF()).addNamed<Button>("knob", QRectF(100, 200, 60, 60));
+    // Only shown controls count, and a text may bear a control's name.
+    root.addNamed<Button>("btn_fov_on", QRectF(200, 200, 60, 60)).setVisible(false);
+    root.addNamed<Text>("btn_skus_on", QRectF(300, 200, 60, 60), "On", theme::body);
+
+    EXPECT_THAT(app.audit(),
+                ElementsAre("twin: its path leads to left/twin", "pair/copy: its path leads to pair/copy"));
+}
+
 } // namespace
 } // namespace corvane

@@ -12,18 +12,6 @@ namespace corvane {
 
 namespace {
 
-void findMatches(Node& top, const QStringList& steps, std::vector<Node*>& matches)
-{
-    if (steps.isEmpty()) {
-        matches.push_back(&top);
-        return;
-    }
-    forEachNode(top, [&](Node& node) {
-        if (&node != &top && (node.name() == steps.first() || node.className() == steps.first()))
-            findMatches(node, steps.mid(1), matches);
-    });
-}
-
 template <typename T>
 T& nodeAs(Node& node, const QString& what)
 {
@@ -130,8 +118,7 @@ void Harness::openPage(const QString& entryKey)
 
 Node* Harness::find(const QString& path) const
 {
-    std::vector<Node*> matches;
-    findMatches(root(), path.split('/', Qt::SkipEmptyParts), matches);
+    const std::vector<Node*> matches = nodesOnPath(root(), path);
     const auto shown = std::ranges::find_if(matches, &Node::isShown);
     if (shown != matches.end())
         return *shown;

@@ -99,8 +99,9 @@ TEST_F(OpenTogether, OfAboutAndTheCalculatorOnlyTheLastOpenedShowsAndAnswers)
     for (const char* control : aboutControls)
         EXPECT_THROW(app.tap(control), Refusal) << control;
 
-    // From the top bar.
+    app.tap("btn_fov_off");
     app.tap("btn_about_close2");
+    open(calculator);
     open(about);
     EXPECT_TRUE(shot(pane) == aboutAlone);
     for (const char* control : calculatorControls)
@@ -109,6 +110,53 @@ TEST_F(OpenTogether, OfAboutAndTheCalculatorOnlyTheLastOpenedShowsAndAnswers)
          {"btn_corvane_en", "btn_web_en", "btn_terms_en", "btn_privacy_en", "btn_about_close"})
         EXPECT_NO_THROW(app.tap(control)) << control;
     EXPECT_NO_THROW(app.tap("btn_fov_close"));
+}
+
+TEST_F(OpenTogether, TheLitToggleOfACoveredPanelBringsItForwardAndInFrontClosesIt)
+{
+    constexpr QRect pane{504, 80, 748, 588};
+    struct Case {
+        Panel behind;
+        Panel front;
+        bool offersUpdate;
+        // The pressed toggle of the panel behind, and the frame that the panel goes to once it is in front.
+        const char* toggle;
+        int frameOnClosing;
+    };
+    for (const auto& [behind, front, offersUpdate, toggle, frameOnClosing] :
+         {Case{about, calculator, false, "btn_about_close2", 1},
+          Case{about, calculator, true, "btn_about_close2", 10},
+          Case{calculator, about, false, "btn_fov_off", 1},
+          Case{calculator, about, true, "btn_fov_off", 1}}) {
+        SCOPED_TRACE(std::string(toggle) + (offersUpdate ? " over the update page" : ""));
+        app.system.systemName = offersUpdate ? "Windows 11" : "Linux";
+        app.restart();
+        app.tick();
+        app.reply(
+            "<release><ver_current>12</ver_current><ver_new_en>A new calculator.</ver_new_en></release>");
+        open(behind);
+        const QImage behindAlone = shot(pane);
+        const int behindFrame = app.frame(behind.path);
+        open(front);
+        const QImage frontAlone = shot(pane);
+        const int frontFrame = app.frame(front.path);
+        ASSERT_FALSE(frontAlone == behindAlone);
+
+        app.tap(toggle);
+        app.settle();
+        EXPECT_TRUE(shot(pane) == behindAlone);
+        EXPECT_EQ(app.frame(behind.path), behindFrame);
+        EXPECT_EQ(app.frame(front.path), frontFrame);
+        EXPECT_THAT(coveredControls(behind), IsEmpty());
+
+        app.tap(toggle);
+        app.settle();
+        EXPECT_EQ(app.frame(behind.path), frameOnClosing);
+        EXPECT_EQ(app.frame(front.path), frontFrame);
+        if (frameOnClosing == 1) {
+            EXPECT_TRUE(shot(pane) == frontAlone);
+        }
+    }
 }
 
 TEST_F(OpenTogether, NothingChangesTheBrandOrCoversAProductsPictureAndName)
