@@ -1,5 +1,6 @@
 #include "testing.h"
 
+#include "scene/text.h"
 #include "scene/tree.h"
 
 namespace corvane {
@@ -193,6 +194,35 @@ TEST_F(RootTest, ATileShowsItsPartNumbersWhileItIsPointedAt)
     app.tap("btn_4p");
     EXPECT_EQ(app.text("txt_ref"), "");
     EXPECT_EQ(app.root().currentLabel(), "cam17uk");
+}
+
+TEST_F(RootTest, BesideTheOpenTrayPartNumbersTakeTwoLinesAndBreakOnlyBetweenThem)
+{
+    app.chooseLanguage(Langue::UkEnglish);
+    app.tap("bt_flag_open");
+    app.settle();
+    for (const FamilyInfo& family : families()) {
+        app.showFamily(family.family);
+        for (const Entry& entry : entries()) {
+            if (entry.family != family.family || entry.withdrawn)
+                continue;
+            app.hover("btn_" + entry.buttonKey());
+            const auto& ref = dynamic_cast<const Text&>(app.node("txt_ref"));
+            const QStringList lines = ref.lines();
+            EXPECT_TRUE(ref.fits()) << entry.key;
+            EXPECT_LE(lines.size(), 2) << entry.key;
+            for (qsizetype line = 1; line < lines.size(); ++line) {
+                EXPECT_TRUE(lines[line - 1].trimmed().endsWith(u'•')
+                            || lines[line].trimmed().startsWith(u'•'))
+                    << entry.key << ": " << lines.join(" | ");
+            }
+        }
+    }
+    app.showFamily(Family::TorvexDvr);
+    app.hover("btn_3d");
+    EXPECT_EQ(app.text("txt_ref"),
+              "TIDO1849 (Not avail. in the US) • KGAL5786 • TBIZ0954  • KACE1963 (Not avail. "
+              "in the US) • QAMA2460 • VIBL3775 • KASK0185 • TWGW26896");
 }
 
 TEST_F(RootTest, TheShowcasePausesOnTheNextFrameAndResumesFromThere)
