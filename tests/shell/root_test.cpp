@@ -88,6 +88,33 @@ TEST_F(RootTest, AProductFrameSetsTheBadgeTheLogosTheGlowAndTheTopBar)
     }
 }
 
+TEST_F(RootTest, ATitleTakesTheRoomThatTheBadgeLeaves)
+{
+    struct Case {
+        Langue langue;
+        const char* entry;
+        double right;
+    };
+    // The badge starts at 1040 and the logos at 1136, 8 beyond the end of the title; the card's margin is at
+    // 1240. An analog camera's pages show neither.
+    for (const Case& c : {Case{Langue::UkEnglish, "cam21", 1240}, Case{Langue::Spanish, "cam32", 1240},
+                          Case{Langue::French, "cam36", 1240}, Case{Langue::UkEnglish, "rec10", 1128},
+                          Case{Langue::Dutch, "rec5", 1128}, Case{Langue::UkEnglish, "rec14", 1128},
+                          Case{Langue::UkEnglish, "cam26", 1032}, Case{Langue::Spanish, "cam1", 1032},
+                          Case{Langue::Dutch, "rec2", 1032}}) {
+        app.chooseLanguage(c.langue);
+        app.openPage(c.entry);
+        const auto& title = dynamic_cast<const Text&>(app.node("txt_title"));
+        EXPECT_EQ(title.stageBox().right(), c.right) << c.entry;
+        EXPECT_EQ(title.textSize(), Text::measure(title.text(), title.style(), title.width()))
+            << c.entry << " shrinks";
+        for (const char* overlay : {"clp_onvif", "clp_onvif_logos"}) {
+            if (app.isShown(overlay))
+                EXPECT_LE(title.stageBox().right() + 8, app.node(overlay).stageBox().left()) << c.entry;
+        }
+    }
+}
+
 TEST_F(RootTest, EnglishHomeClearsFiltersAndGlowAndKeepsUkEnglish)
 {
     app.chooseLanguage(Langue::UkEnglish);
