@@ -25,7 +25,7 @@ public:
 
     // The room that the words take, for setting the next thing after them.
     QSizeF textSize() const { return layout().size; }
-    // The text as it is broken into lines.
+    // The text as it is broken into lines, with the no-break spaces and joiners that hold its parts together.
     QStringList lines() const { return layout().lines; }
     bool fits() const;
     bool hasAllGlyphs() const;
