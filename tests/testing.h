@@ -4,6 +4,8 @@
 
 #include "harness/harness.h"
 
+#include <QRectF>
+
 #include <gmock/gmock.h>
 
 #include <ostream>
@@ -11,6 +13,11 @@
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QRectF& box, std::ostream* out)
+{
+    *out << '[' << box.x() << ", " << box.y() << ", " << box.width() << ", " << box.height() << ']';
 }
 
 inline std::ostream& operator<<(std::ostream& out, const QString& text)

@@ -6,10 +6,10 @@
 namespace corvane::places {
 
 inline constexpr QRectF topBar{0, 0, 1280, 56};
-inline constexpr QRectF partNumbers{300, 2, 756, 52};
-inline constexpr QRectF partNumbersBesideTray{300, 2, 482, 52};
-inline constexpr QRectF flagTray{788, 6, 270, 44};
-inline constexpr QRectF pickerButton{1064, 6, 80, 44};
+// Two lines at most. Beside the open tray they start where the bar's title ends.
+inline constexpr QRectF partNumbers{300, 11, 756, 34};
+inline constexpr QRectF flagTray{806, 6, 264, 44};
+inline constexpr QRectF pickerButton{1074, 6, 70, 44};
 // About on an intro, home on a page.
 inline constexpr QRectF cornerButton{1152, 6, 112, 44};
 

@@ -27,8 +27,21 @@ void ProductPage::addHeader(const QString& title)
     add<Picture>(QRectF(24, 16, 92, 66), m_entry.picture());
     // "NVRs" and "DVRs" keep their plural.
     const QString family = familyInfo(m_entry.family).title.toUpper().replace("VRS", "VRs");
-    add<Text>(QRectF(132, 18, 408, 20), family, theme::eyebrow);
-    add<Text>(QRectF(132, 37, 408, 36), title, theme::title.middle().shrinking());
+    const double width = headerEnd() - 132;
+    add<Text>(QRectF(132, 18, width, 20), family, theme::eyebrow);
+    addNamed<Text>("txt_title", QRectF(132, 37, width, 36), title, theme::title.middle().shrinking());
+}
+
+// The header's words stop short of the ONVIF badge where it stands beside them once the page is shown, else
+// of the logos. An analog camera's pop-ups hide both, and a camera's other pop-ups show both again.
+double ProductPage::headerEnd() const
+{
+    constexpr double gap = 8;
+    constexpr double margin = 24;
+    const FamilyInfo& family = familyInfo(m_entry.family);
+    if (m_entry.kind() == Kind::Camera && family.analog)
+        return width() - margin;
+    return (family.onvif ? places::onvifBadge : places::onvifLogos).left() - x() - gap;
 }
 
 PicturePlace ProductPage::descriptionPicture() const

@@ -43,6 +43,7 @@ protected:
 
 private:
     void addHeader(const QString& title);
+    double headerEnd() const;
 };
 
 } // namespace corvane

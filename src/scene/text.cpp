@@ -35,6 +35,25 @@ void keepFiguresWhole(QString& text)
     }
 }
 
+// Makes every space but those beside a "•" a no-break space.
+void keepItemsWhole(QString& text)
+{
+    constexpr QChar bullet(0x2022);
+    constexpr QChar noBreakSpace(0x00a0);
+    for (qsizetype start = 0; start < text.size(); ++start) {
+        if (text[start] != u' ')
+            continue;
+        qsizetype end = start;
+        while (end < text.size() && text[end] == u' ')
+            ++end;
+        const bool besideBullet =
+            (start > 0 && text[start - 1] == bullet) || (end < text.size() && text[end] == bullet);
+        if (!besideBullet)
+            std::fill(text.begin() + start, text.begin() + end, noBreakSpace);
+        start = end;
+    }
+}
+
 // Breaks the text into lines, at most as many as given, and returns the room they take.
 QSizeF breakLines(QTextLayout& lines, const TextStyle& style, double width, int mostLines)
 {
@@ -143,11 +162,16 @@ Text::Layout Text::layOut(QString text, const TextStyle& style, QSizeF box)
     text.replace('\n', QChar::LineSeparator);
     if (style.overflow != Overflow::Elide)
         keepFiguresWhole(text);
+    if (style.keepsItemsWhole)
+        keepItemsWhole(text);
     QTextLayout lines(style.overflow == Overflow::Elide ? elided(text, style, box) : text, style.font());
     const QSizeF size = breakLines(lines, style, box.width(), std::numeric_limits<int>::max());
     if (style.overflow == Overflow::Shrink && !fitsIn(size, box) && style.size > smallestReadableSize)
         return layOut(text, style.sized(style.size - 1), box);
-    return {.glyphs = lines.glyphRuns(), .size = size, .box = box};
+    QStringList broken;
+    for (int line = 0; line < lines.lineCount(); ++line)
+        broken << lines.text().mid(lines.lineAt(line).textStart(), lines.lineAt(line).textLength());
+    return {.glyphs = lines.glyphRuns(), .lines = broken, .size = size, .box = box};
 }
 
 const Text::Layout& Text::layout() const

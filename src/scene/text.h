@@ -25,6 +25,8 @@ public:
 
     // The room that the words take, for setting the next thing after them.
     QSizeF textSize() const { return layout().size; }
+    // The text as it is broken into lines, with the no-break spaces and joiners that hold its parts together.
+    QStringList lines() const { return layout().lines; }
     bool fits() const;
     bool hasAllGlyphs() const;
 
@@ -35,6 +37,7 @@ protected:
 private:
     struct Layout {
         QList<QGlyphRun> glyphs;
+        QStringList lines;
         QSizeF size;
         QSizeF box;
     };

@@ -24,6 +24,8 @@ struct TextStyle {
     double lineHeight = 1.4;
     double letterSpacing = 0;
     Overflow overflow = Overflow::Report;
+    // A list whose items are parted by "•" breaks between its items only.
+    bool keepsItemsWhole = false;
 
     bool operator==(const TextStyle&) const = default;
 
@@ -37,6 +39,7 @@ struct TextStyle {
     TextStyle leading(double value) const { return with(&TextStyle::lineHeight, value); }
     TextStyle shrinking() const { return with(&TextStyle::overflow, Overflow::Shrink); }
     TextStyle eliding() const { return with(&TextStyle::overflow, Overflow::Elide); }
+    TextStyle keepingItemsWhole() const { return with(&TextStyle::keepsItemsWhole, true); }
 
     QFont font() const;
 

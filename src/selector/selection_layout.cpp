@@ -48,7 +48,6 @@ void SelectionScreen::layOutTabs()
     addTab(FamilyTab::FirstSeries, "btn_altavo", seriesRow.cell(0));
     addTab(FamilyTab::TorvexSeries, "btn_torvex", seriesRow.cell(1));
     addTab(FamilyTab::ThirdSeries, "btn_lyraseries", seriesRow.cell(2));
-    layOutSeriesCaptions();
 
     using Places = std::vector<RowIndicator::Place>;
     clpbt_camrec = &addNamed<RowIndicator>("clpbt_camrec", "txt_cam_rec",
@@ -58,6 +57,7 @@ void SelectionScreen::layOutTabs()
     clpbt_3cam = &addNamed<RowIndicator>(
         "clpbt_3cam", "txt_series_name",
         Places{{"b_0g", seriesRow.cell(0)}, {"b_0d", seriesRow.cell(1)}, {"b_0m", seriesRow.cell(2)}});
+    layOutSeriesCaptions();
 
     clp_cache_3bt = &addNamed<Clip>("clp_cache_3bt", places::seriesTabs);
     clp_cache_3bt->add<Shape>(clp_cache_3bt->rect(), ShapeStyle{.fill = theme::ground});
@@ -67,15 +67,7 @@ void SelectionScreen::layOutTabs()
 
 void SelectionScreen::layOutSeriesCaptions()
 {
-    // A series tab bears the title of the family that it leads to from the current frame.
-    animate([this](int) {
-        for (const FamilyTab tab : seriesTabs) {
-            const std::optional<Family> target = familyBehind(tab, family(), Block::English);
-            const bool isNamed = target && !familyInfo(*target).englishOnly;
-            static_cast<Text&>(*m_tabs.at(tab)->children().front())
-                .setText(isNamed ? familyInfo(*target).title : "");
-        }
-    });
+    animate([this](int) { arrangeSeriesTabs(); });
 
     // A tab that leads to a family offered in English only is captioned by two fields, which the script of
     // the frame writes.
@@ -92,6 +84,34 @@ void SelectionScreen::layOutSeriesCaptions()
     for (const FamilyInfo& info : families()) {
         if (leadsToEnglishOnlyFamily(info.family))
             placeVigilonCaption(info.family, "txt_vigilon_" + QString::number(++captioned));
+    }
+}
+
+// A series tab bears the title of the family that it leads to from the current frame, and the tab of the
+// current family the header field. A tab that leads nowhere in this language is left out, and the others
+// share the row; while the tabs are hidden, the header has it to itself.
+void SelectionScreen::arrangeSeriesTabs()
+{
+    const auto current = static_cast<std::size_t>(familyInfo(family()).series);
+    std::vector<std::size_t> offered;
+    for (std::size_t place = 0; place < seriesTabs.size(); ++place) {
+        const FamilyTab tab = seriesTabs.at(place);
+        const std::optional<Family> target = familyBehind(tab, family(), m_state.block());
+        const bool isNamed = target && !familyInfo(*target).englishOnly;
+        static_cast<Text&>(*m_tabs.at(tab)->children().front())
+            .setText(isNamed ? familyInfo(*target).title : "");
+        const bool isOffered = target || place == current;
+        m_tabs.at(tab)->setVisible(m_seriesTabsShown && isOffered);
+        if (place == current || (m_seriesTabsShown && isOffered))
+            offered.push_back(place);
+    }
+    const Grid row{.area = places::seriesTabs, .columns = static_cast<int>(offered.size())};
+    for (int cell = 0; const std::size_t place : offered) {
+        const QRectF box = row.cell(cell++);
+        Button& button = *m_tabs.at(seriesTabs.at(place));
+        button.setBox(box);
+        button.children().front()->setBox(button.rect());
+        clpbt_3cam->movePlace(place, box);
     }
 }
 

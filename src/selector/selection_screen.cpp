@@ -63,6 +63,7 @@ void SelectionScreen::followLanguage()
 {
     m_glossaryFace->setCaption(m_state.caption(m_state.block(), "txt_btn_glos"));
     writeVigilonCaption();
+    arrangeSeriesTabs();
     describe(family());
 }
 
@@ -147,8 +148,8 @@ void SelectionScreen::cache(Family family)
 
 void SelectionScreen::showSeriesTabs(bool shown)
 {
-    for (const FamilyTab tab : seriesTabs)
-        m_tabs.at(tab)->setVisible(shown);
+    m_seriesTabsShown = shown;
+    arrangeSeriesTabs();
 }
 
 void SelectionScreen::showTiles(Family family, bool shown)

@@ -42,6 +42,7 @@ private:
     // Layout
     void layOutTabs();
     void layOutSeriesCaptions();
+    void arrangeSeriesTabs();
     void layOutTiles();
     void layOutGlossary();
 
@@ -63,6 +64,7 @@ private:
     std::vector<Slot> m_slots;
     std::vector<Slot> m_liveSlots;
     std::map<FamilyTab, Button*> m_tabs;
+    bool m_seriesTabsShown = true;
 
     RowIndicator* clpbt_camrec = nullptr;
     RowIndicator* clpbt_ippvx = nullptr;

@@ -4,6 +4,8 @@
 #include "look/theme.h"
 #include "shell/showcase.h"
 
+#include <cmath>
+
 namespace corvane {
 
 Node& addBackdrop(Clip& root)
@@ -22,10 +24,27 @@ Node& addBackdrop(Clip& root)
     return logo;
 }
 
+namespace {
+
+constexpr QRectF titleBox(180, 13, 116, 32);
+
+TextStyle titleStyle()
+{
+    return theme::note.coloured(theme::mutedOnInk).middle();
+}
+
+} // namespace
+
 void addTitle(Clip& root, const Content& content, Block block)
 {
-    root.add<Text>(QRectF(180, 13, 116, 32), content.text(block, "intro.title"),
-                   theme::note.coloured(theme::mutedOnInk).middle());
+    root.add<Text>(titleBox, content.text(block, "intro.title"), titleStyle());
+}
+
+double titleEnd(const Content& content, Block block)
+{
+    return titleBox.x()
+           + std::ceil(
+               Text::measure(content.text(block, "intro.title"), titleStyle(), titleBox.width()).width());
 }
 
 void addIntro(Clip& root, const Content& content, Block block)

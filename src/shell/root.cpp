@@ -2,6 +2,7 @@
 
 #include "look/places.h"
 #include "platform/surface.h"
+#include "shell/backdrop.h"
 #include "shell/frame_map.h"
 
 namespace corvane {
@@ -122,11 +123,20 @@ void Root::registerTileButtons()
         slot.button.on(Event::Tap, stem + "_Click", [this, &entry] { showProduct(entry); });
         slot.button.on(Event::Over, stem + "_over", [this, &entry] {
             const bool hasUkForm = m_state.langue == Langue::UkEnglish && !entry.referencesUk.isEmpty();
-            txt_ref->setBox(clp_langue->showsTray() ? places::partNumbersBesideTray : places::partNumbers);
+            txt_ref->setBox(partNumbersBox());
             txt_ref->setText(hasUkForm ? entry.referencesUk : entry.references);
         });
         slot.button.on(Event::Out, stem + "_out", [this] { txt_ref->setText({}); });
     }
+}
+
+QRectF Root::partNumbersBox() const
+{
+    if (!clp_langue->showsTray())
+        return places::partNumbers;
+    constexpr double gap = 8;
+    return {QPointF(titleEnd(m_state.content, m_state.block()) + gap, places::partNumbers.top()),
+            QPointF(places::flagTray.left() - gap, places::partNumbers.bottom())};
 }
 
 void Root::reset_glow()

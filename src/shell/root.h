@@ -38,6 +38,7 @@ private:
     void introFrame();
     void productFrame(const Entry& entry, Block block);
     void registerTileButtons();
+    QRectF partNumbersBox() const;
     void reset_glow();
     void home(Block block);
     void flag(Langue langue);

@@ -99,8 +99,9 @@ void Root::placeTopBarControls()
     }
 
     onFrames(screens(), [this] {
-        txt_ref = addNamed<Text>("txt_ref", places::partNumbers, QString(),
-                                 theme::note.coloured(theme::edge).leading(1.2).centred().shrinking());
+        txt_ref = addNamed<Text>(
+            "txt_ref", places::partNumbers, QString(),
+            theme::note.coloured(theme::edge).leading(1.2).centred().shrinking().keepingItemsWhole());
         clp_langue = addNamed<LanguagePicker>("clp_langue", [this](Langue langue) { flag(langue); });
     });
 }

@@ -88,6 +88,22 @@ TEST(Content, NoProseCountsTheProducts)
     }
 }
 
+// "50 Hz" must not end one line and begin the next: a figure and its unit are joined by a no-break space. An
+// inch is told from the word "in" by the place for its figure.
+TEST(Content, NoFigureIsPartedFromItsUnit)
+{
+    const QRegularExpression parted(
+        "(\\d|%\\d) +(Hz|MP|Megapixel|TB|GB|MB|mm|cm|m|W|V|A|mA|fps|ch|dB|lux|kg|g|"
+        "ms|°C|Mbps|pixels?|pixeles)(?!\\w)|%\\d +(in|inch|po|poll|pulg)(?!\\w)");
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QRegularExpressionMatch& match : parted.globalMatch(QString::fromUtf8(file.readAll())))
+            ADD_FAILURE() << files.filePath().mid(folder.size()) << ": \"" << match.captured() << '"';
+    }
+}
+
 TEST(Content, EveryLanguageHasEveryKey)
 {
     std::map<QString, QSet<QString>> keysByLanguage;

@@ -68,7 +68,7 @@ TEST_F(FeatureFilterTest, EachFamilyOffersItsOwnIconsInTheirCurrentFace)
     EXPECT_EQ(offered(), "pano ik10 ip66 ip68 5m_on 4k 360 mfz ptz leds wdr_on sdcard stream3 micro");
 
     app.tap("btn_altavo");
-    EXPECT_TRUE(app.text("txt_cameras").startsWith("4 Megapixel"));
+    EXPECT_TRUE(app.text("txt_cameras").startsWith("4\u00a0Megapixel"));
     app.tap("btn_lyraseries");
     app.tap("bt_5m_on");
     app.tap("btn_altavo");

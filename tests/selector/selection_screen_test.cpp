@@ -38,10 +38,45 @@ TEST_F(SelectionScreenTest, VigilonIsOfferedInEnglishOnly)
     EXPECT_EQ(app.text("txt_vigilon_1h"), "VIGILON");
     app.chooseLanguage(Langue::Italian);
     app.tap("btn_torvex");
-    app.tap("btn_lyraseries");
-    EXPECT_EQ(app.frame("clip_selection"), 5);
+    EXPECT_FALSE(app.isShown("btn_lyraseries"));
     EXPECT_EQ(app.text("txt_vigilon_2h"), "");
     EXPECT_EQ(app.text("txt_clp_famille_title"), "NVR embedded Torvex");
+}
+
+TEST_F(SelectionScreenTest, TheSeriesTabsThatAreLeftShareTheWholeRow)
+{
+    const auto boxes = [this] {
+        QList<QRectF> shown;
+        for (const char* tab : {"btn_altavo", "btn_torvex", "btn_lyraseries"}) {
+            if (app.isShown(tab))
+                shown << app.node(tab).stageBox();
+        }
+        return shown;
+    };
+    const QList<QRectF> halves{{16, 120, 230, 44}, {246, 120, 230, 44}};
+    const QList<QRectF> thirds{{16, 120, 153, 44}, {169, 120, 154, 44}, {323, 120, 153, 44}};
+
+    app.tap("btn_recorder");
+    EXPECT_EQ(boxes(), thirds);
+    for (const Langue langue : {Langue::Spanish, Langue::Dutch}) {
+        app.chooseLanguage(langue);
+        EXPECT_EQ(boxes(), halves);
+        EXPECT_EQ(app.node("txt_series_name").stageBox(), QRectF(20, 124, 222, 36));
+        app.tap("btn_torvex");
+        EXPECT_EQ(boxes(), halves);
+        EXPECT_EQ(app.node("txt_series_name").stageBox(), QRectF(250, 124, 222, 36));
+        EXPECT_THAT(app.texts("btn_altavo"), ElementsAre("NEXALOR® NVRs"));
+        app.tap("btn_altavo");
+    }
+    app.chooseLanguage(Langue::UkEnglish);
+    EXPECT_EQ(boxes(), thirds);
+    EXPECT_EQ(app.text("txt_vigilon_1h") + ' ' + app.text("txt_vigilon_1b"), "VIGILON NVRs");
+
+    // Among the cameras every tab leads somewhere, in every language.
+    app.chooseLanguage(Langue::Spanish);
+    app.tap("btn_camera");
+    EXPECT_EQ(boxes(), thirds);
+    EXPECT_THAT(app.texts("btn_lyraseries"), ElementsAre("Lyra Series"));
 }
 
 TEST_F(SelectionScreenTest, TheCamerasAndRecordersTabsBringABarBackOverAPage)
@@ -70,6 +105,7 @@ TEST_F(SelectionScreenTest, AJumpToAnIpFamilyBringsTheSeriesTabsBack)
     app.tap("bt_ok");
     EXPECT_EQ(app.text("txt_series_name"), "Torvex PVX");
     EXPECT_TRUE(app.isShown("btn_altavo"));
+    EXPECT_FALSE(app.isShown("btn_lyraseries"));
 }
 
 } // namespace

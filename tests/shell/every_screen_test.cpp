@@ -19,6 +19,11 @@ protected:
                 continue;
             // Not by its tile: nothing leads to the withdrawn entry's pages.
             app.root().gotoAndStop(frame_map::product(entry, block));
+            const QRectF title = app.node("txt_title").stageBox();
+            for (const char* overlay : {"clp_onvif", "clp_onvif_logos"}) {
+                EXPECT_FALSE(app.isShown(overlay) && title.intersects(app.node(overlay).stageBox()))
+                    << entry.key << "'s title runs into " << overlay;
+            }
             int views = 0;
             surveyPage(app, [&] {
                 ++views;

@@ -1,5 +1,6 @@
 #include "testing.h"
 
+#include "scene/text.h"
 #include "scene/tree.h"
 
 namespace corvane {
@@ -84,6 +85,33 @@ TEST_F(RootTest, AProductFrameSetsTheBadgeTheLogosTheGlowAndTheTopBar)
         EXPECT_EQ(app.isShown("clp_onvif"), c.badge) << c.button;
         EXPECT_FALSE(app.isShown("clp_langue") || app.isShown("clp_ico_select_cam")
                      || app.isShown("clp_ico_select_rec"));
+    }
+}
+
+TEST_F(RootTest, ATitleTakesTheRoomThatTheBadgeLeaves)
+{
+    struct Case {
+        Langue langue;
+        const char* entry;
+        double right;
+    };
+    // The badge starts at 1040 and the logos at 1136, 8 beyond the end of the title; the card's margin is at
+    // 1240. An analog camera's pages show neither.
+    for (const Case& c : {Case{Langue::UkEnglish, "cam21", 1240}, Case{Langue::Spanish, "cam32", 1240},
+                          Case{Langue::French, "cam36", 1240}, Case{Langue::UkEnglish, "rec10", 1128},
+                          Case{Langue::Dutch, "rec5", 1128}, Case{Langue::UkEnglish, "rec14", 1128},
+                          Case{Langue::UkEnglish, "cam26", 1032}, Case{Langue::Spanish, "cam1", 1032},
+                          Case{Langue::Dutch, "rec2", 1032}}) {
+        app.chooseLanguage(c.langue);
+        app.openPage(c.entry);
+        const auto& title = dynamic_cast<const Text&>(app.node("txt_title"));
+        EXPECT_EQ(title.stageBox().right(), c.right) << c.entry;
+        EXPECT_EQ(title.textSize(), Text::measure(title.text(), title.style(), title.width()))
+            << c.entry << " shrinks";
+        for (const char* overlay : {"clp_onvif", "clp_onvif_logos"}) {
+            if (app.isShown(overlay))
+                EXPECT_LE(title.stageBox().right() + 8, app.node(overlay).stageBox().left()) << c.entry;
+        }
     }
 }
 
@@ -193,6 +221,35 @@ TEST_F(RootTest, ATileShowsItsPartNumbersWhileItIsPointedAt)
     app.tap("btn_4p");
     EXPECT_EQ(app.text("txt_ref"), "");
     EXPECT_EQ(app.root().currentLabel(), "cam17uk");
+}
+
+TEST_F(RootTest, BesideTheOpenTrayPartNumbersTakeTwoLinesAndBreakOnlyBetweenThem)
+{
+    app.chooseLanguage(Langue::UkEnglish);
+    app.tap("bt_flag_open");
+    app.settle();
+    for (const FamilyInfo& family : families()) {
+        app.showFamily(family.family);
+        for (const Entry& entry : entries()) {
+            if (entry.family != family.family || entry.withdrawn)
+                continue;
+            app.hover("btn_" + entry.buttonKey());
+            const auto& ref = dynamic_cast<const Text&>(app.node("txt_ref"));
+            const QStringList lines = ref.lines();
+            EXPECT_TRUE(ref.fits()) << entry.key;
+            EXPECT_LE(lines.size(), 2) << entry.key;
+            for (qsizetype line = 1; line < lines.size(); ++line) {
+                EXPECT_TRUE(lines[line - 1].trimmed().endsWith(u'•')
+                            || lines[line].trimmed().startsWith(u'•'))
+                    << entry.key << ": " << lines.join(" | ");
+            }
+        }
+    }
+    app.showFamily(Family::TorvexDvr);
+    app.hover("btn_3d");
+    EXPECT_EQ(app.text("txt_ref"),
+              "TIDO1849 (Not avail. in the US) • KGAL5786 • TBIZ0954  • KACE1963 (Not avail. "
+              "in the US) • QAMA2460 • VIBL3775 • KASK0185 • TWGW26896");
 }
 
 TEST_F(RootTest, TheShowcasePausesOnTheNextFrameAndResumesFromThere)
