@@ -105,7 +105,7 @@ std::optional<QString> fromSingleBytes(QByteArrayView bytes, bool isAscii)
         const auto byte = static_cast<uchar>(bytes[at]);
         const bool isWindowsOwn = byte >= 0x80 && byte < 0xA0;
         const char16_t character = isWindowsOwn ? windows1252[byte - 0x80] : byte;
-        if ((byte >= 0x80 && isAscii) || character == 0)
+        if ((byte >= 0x80 && isAscii) || (isWindowsOwn && character == 0))
             return std::nullopt;
         text[at] = QChar(character);
     }

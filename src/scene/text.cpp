@@ -67,7 +67,7 @@ QString elided(const QString& whole, const TextStyle& style, QSizeF box)
     // More than any box can hold, and little enough to shape at once.
     constexpr qsizetype longest = 8000;
     constexpr qsizetype firstGuessPerLine = 160;
-    const QString text = whole.trimmed().left(longest);
+    QString text = whole.trimmed().left(longest);
     if (text.isEmpty())
         return text;
     const int mostLines = std::max(1, static_cast<int>(box.height() / lineStep(style)));
