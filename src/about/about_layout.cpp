@@ -162,8 +162,9 @@ void AboutClip::fitUpdatePage()
     const double top = txt_nouveau->y();
     const double room = places::pane.height() - top - newsPadding - footGap - theme::target - bottomMargin;
     const double line = Text::measure("X", txt_nouveau->style()).height();
+    // Laid out no further than the line past the room, which is as far as it shows.
     const double wanted =
-        Text::measure(txt_nouveau->text(), txt_nouveau->style(), txt_nouveau->width()).height();
+        Text::measure(txt_nouveau->text(), txt_nouveau->style(), txt_nouveau->width(), room + line).height();
     // A text that does not fit gets the whole lines that do.
     const double height = wanted > room ? std::floor(room / line) * line : std::max(std::ceil(wanted), line);
 

@@ -8,8 +8,9 @@ namespace corvane {
 // The document server's note of the newest release. The default one is empty: every element is missing.
 class VersionFile {
 public:
-    // A body that is not well-formed XML, that declares a document type or that has a tag of more than 64
-    // attributes gives the empty file, in whatever encoding it is written.
+    // A body gives the empty file where it does not decode cleanly, is in an encoding that no maker uses, is
+    // not well-formed XML, declares a document type, nests elements more than 256 deep or has a tag of more
+    // than 64 attributes.
     static VersionFile parse(const QByteArray& body);
 
     // The text of a child of the root element; empty if there is none.

@@ -79,21 +79,31 @@ QSizeF breakLines(QTextLayout& lines, const TextStyle& style, double width, int 
     return size;
 }
 
+// Only what the box can show is laid out: a piece of the text that is long enough to fill the box, from a
+// guess that is doubled until the box is full or the text has run out.
 QString elided(const QString& whole, const TextStyle& style, QSizeF box)
 {
     // More than any box can hold, and little enough to shape at once.
     constexpr qsizetype longest = 8000;
+    constexpr qsizetype firstGuessPerLine = 160;
     QString text = whole.trimmed().left(longest);
     if (text.isEmpty())
         return text;
-    QTextLayout lines(text, style.font());
-    breakLines(lines, style, box.width(), std::max(1, static_cast<int>(box.height() / lineStep(style))));
-    const QTextLine last = lines.lineAt(lines.lineCount() - 1);
-    if (last.textStart() + last.textLength() >= text.size())
-        return text;
-    const QString ending = text.mid(last.textStart(), last.textLength()).trimmed() + "…";
-    return text.left(last.textStart())
-           + QFontMetricsF(style.font()).elidedText(ending, Qt::ElideRight, box.width() - 2);
+    const int mostLines = std::max(1, static_cast<int>(box.height() / lineStep(style)));
+    for (qsizetype piece = firstGuessPerLine * mostLines;; piece *= 2) {
+        const QString part = text.left(piece);
+        QTextLayout lines(part, style.font());
+        breakLines(lines, style, box.width(), mostLines);
+        const QTextLine last = lines.lineAt(lines.lineCount() - 1);
+        const qsizetype end = last.textStart() + last.textLength();
+        if (end >= text.size())
+            return text;
+        if (end < part.size()) {
+            const QString ending = text.mid(last.textStart(), last.textLength()).trimmed() + "…";
+            return text.left(last.textStart())
+                   + QFontMetricsF(style.font()).elidedText(ending, Qt::ElideRight, box.width() - 2);
+        }
+    }
 }
 
 } // namespace
@@ -105,9 +115,9 @@ Text::Text(const QRectF& box, QString text, const TextStyle& style)
 {
 }
 
-QSizeF Text::measure(const QString& text, const TextStyle& style, double width)
+QSizeF Text::measure(const QString& text, const TextStyle& style, double width, double height)
 {
-    return layOut(text, style, {width, 1e4}).size;
+    return layOut(text, style, {width, height}).size;
 }
 
 void Text::setText(const QString& text)

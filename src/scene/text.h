@@ -14,8 +14,10 @@ class Text : public Node {
 public:
     Text(const QRectF& box, QString text, const TextStyle& style);
 
-    // The room that a text takes when it is wrapped at this width.
-    static QSizeF measure(const QString& text, const TextStyle& style, double width = 1e4);
+    // The room that a text takes when it is wrapped at this width. An eliding text is cut where it would
+    // pass the height.
+    static QSizeF measure(const QString& text, const TextStyle& style, double width = 1e4,
+                          double height = 1e4);
 
     NodeKind kind() const override { return NodeKind::Text; }
     const QString& text() const { return m_text; }

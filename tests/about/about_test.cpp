@@ -54,11 +54,11 @@ TEST_F(AboutTest, EachLanguageHasItsOwnPagesAndLinks)
     };
     for (const Variant& variant : std::vector<Variant>{
              {Langue::French, "clip_about_fr_627", "_en", "/ps-french", "/fr", "Neuf"},
-             {Langue::UkEnglish, english, "_en", "", "/uk", "New"},
+             {Langue::UkEnglish, english, "_en", "", "/uk", QString("New")},
              {Langue::Dutch, "clip_about_nl2_739", "_nl", "/ps-dutch", "/nl", "Nieuw"},
              {Langue::Italian, "clip_about_it_839", "", "/ps-italian", "/it", "Nuovo"},
              {Langue::Spanish, "clip_about_es_937", "_en", "/ps-spanish", "/es", ""},
-             {Langue::UsEnglish, english, "_en", "", "/", "New"},
+             {Langue::UsEnglish, english, "_en", "", "/", QString("New")},
          }) {
         SCOPED_TRACE(variant.regional);
         app.chooseLanguage(variant.langue);
@@ -305,7 +305,6 @@ TEST_F(AboutTest, AFileIsReadInTheEncodingsThatItMayBeWrittenIn)
              {"UTF-32LE", true, false},
              {"UTF-32BE", false, true},
              {"ISO-8859-1", false, true},
-             {"UTF-7", false, true},
          }) {
         SCOPED_TRACE(encoding + std::to_string(hasMark) + std::to_string(isDeclared));
         QStringEncoder encoder(encoding,
@@ -316,6 +315,88 @@ TEST_F(AboutTest, AFileIsReadInTheEncodingsThatItMayBeWrittenIn)
         app.reply(encoder.encode(file));
         expectOffer(true);
         EXPECT_EQ(app.text("txt_nouveau"), "Été");
+    }
+}
+
+QByteArray news(const QByteArray& text)
+{
+    return "<ver_new_en>" + text + "</ver_new_en>";
+}
+
+// Files as makers publish them offer the update and show their news as written; a file that does not decode
+// cleanly, or that is written in an encoding no maker uses, counts as no reply.
+TEST_F(AboutTest, AFileIsReadAsItsMakerWroteItOrNotAtAll)
+{
+    const QByteArray banner = "<!-- " + QByteArray(72, '=') + " -->";
+    QByteArray links;
+    for (const char* part : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k",
+                             "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "v"})
+        links += "https://d.example/n?r=12&amp;p=" + QByteArray(part) + "&amp;l=en ";
+    // Forty attributes whose values hold signs.
+    QByteArray described = "<release";
+    for (int attribute = 0; attribute < 40; ++attribute)
+        described += " a" + QByteArray::number(attribute) + "='x=1>y'";
+    const QString crlf = QString::fromUtf8(declaring("UTF-16") + "\r\n" + banner + "\r\n<release>\r\n"
+                                           + "  <ver_current>12</ver_current>\r\n  " + news("Été caméra")
+                                           + "\r\n</release>\r\n");
+    QStringEncoder marked("UTF-16LE", QStringConverter::Flag::WriteBom);
+    QStringEncoder utf16("UTF-16LE");
+    QStringEncoder utf32("UTF-32BE");
+    QStringEncoder utf7("UTF-7");
+    const auto utf32With = [&](char32_t code) {
+        return QByteArray(utf32.encode(u"<release><ver_current>12</ver_current><ver_new_en>"))
+               + QByteArray::fromHex(QByteArray::number(code, 16).rightJustified(8, '0'))
+               + utf32.encode(u"</ver_new_en></release>");
+    };
+
+    struct Case {
+        QByteArray body;
+        std::optional<QString> news;
+    };
+    for (const auto& [body, shown] : std::vector<Case>{
+             {declaring("ISO-8859-1")
+                  + versionFile("12", news("\x93PTZ\x94 cameras \x96 \x80"
+                                           "99")),
+              QString("“PTZ” cameras – €99")},
+             {declaring("LATIN1") + versionFile("12", news("\x92s")), QString("’s")},
+             {banner + versionFile("12", news("Été caméra")), QString("Été caméra")},
+             {QByteArray(marked.encode(crlf)), QString("Été caméra")},
+             {versionFile("12", news(QByteArray(70, '='))), QString(70, u'=')},
+             {versionFile("12", news("<![CDATA[" + QByteArray(70, '=') + "]]>")), QString(70, u'=')},
+             {versionFile("12", "<?note " + QByteArray(70, '=') + "?>" + news("New")), QString("New")},
+             {versionFile("12", news(links)), QString(links).replace("&amp;", "&")},
+             {described + "><ver_current>12</ver_current>" + news("New") + "</release>", QString("New")},
+
+             {declaring("US-ASCII") + versionFile("12", news("Nouvelle caméra")), std::nullopt},
+             {declaring("ISO-8859-1") + versionFile("12", news("\x81")), std::nullopt},
+             {declaring("windows-1252") + versionFile("12", news("\x9D")), std::nullopt},
+             {versionFile("12", news("New")) + "\xE2\x82", std::nullopt},
+             {QByteArray(utf16.encode(u"<release><ver_current>12</ver_current><ver_new_en>"))
+                  + QByteArray("\x00\xD8", 2) + utf16.encode(u"</ver_new_en></release>"),
+              std::nullopt},
+             {utf32With(0x110000), std::nullopt},
+             {utf32With(0xDC00), std::nullopt},
+             {QByteArray(utf7.encode(QString(declaring("UTF-7") + versionFile("12", news("Été"))))),
+              std::nullopt},
+             {declaring("UTF-7")
+                  + versionFile("12", "+ADw-ver+AF8-new+AF8-en+AD4-Injected+ADw-/ver+AF8-new+AF8-en+AD4-"),
+              std::nullopt},
+             {declaring("SCSU") + versionFile("12", news("New")), std::nullopt},
+             {declaring("HZ-GB-2312") + versionFile("12", news("New")), std::nullopt},
+             {declaring("ISO-2022-JP") + versionFile("12", news("New")), std::nullopt},
+             {declaring("IMAP-mailbox-name") + versionFile("12", news("New")), std::nullopt},
+             {declaring("Shift_JIS") + versionFile("12", news("New")), std::nullopt},
+             {declaring("GB18030") + versionFile("12", news("New")), std::nullopt},
+             {versionFile("12", QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300)),
+              std::nullopt},
+         }) {
+        SCOPED_TRACE(body.left(100).toStdString());
+        restartOn("Windows");
+        app.reply(body);
+        expectOffer(shown.has_value());
+        if (shown && app.frame(english) == 11) {
+            EXPECT_EQ(app.text("txt_nouveau"), *shown);
+        }
     }
 }
 

@@ -4,7 +4,8 @@
 
 #include <QGuiApplication>
 
-// corvane-bench [launch] [response] [memory]; all three if none is named. bench.sh gives it a display.
+// corvane-bench [launch] [response] [memory] [version]; all four if none is named. bench.sh gives it a
+// display.
 int main(int argc, char** argv)
 {
     using namespace corvane;
@@ -22,5 +23,7 @@ int main(int argc, char** argv)
     }
     if (isWanted("memory"))
         measureRestAndMemory();
+    if (isWanted("version"))
+        measureVersionCheck();
     return 0;
 }

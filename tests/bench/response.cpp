@@ -1,8 +1,5 @@
 #include "bench/bench.h"
 
-#include "harness/screen.h"
-
-#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -10,44 +7,6 @@
 namespace corvane {
 
 namespace {
-
-// Times each step from the event to the end of its repaint.
-class Stopwatch {
-public:
-    Stopwatch(Harness& app, double scale)
-        : m_app(app)
-        , m_screen(scale)
-    {
-        skip();
-    }
-
-    // Paints what is due without counting it.
-    void skip()
-    {
-        m_screen.repaint(m_app.stage(), m_app.stage().takeDamage());
-        m_timer.start();
-    }
-
-    void lap()
-    {
-        m_screen.repaint(m_app.stage(), m_app.stage().takeDamage());
-        m_laps.push_back(static_cast<double>(m_timer.nsecsElapsed()) / 1e6);
-        m_timer.start();
-    }
-
-    void report(const char* what)
-    {
-        std::printf("  %-22s median %5.1f ms   99th percentile %5.1f ms   worst %5.1f ms   (%zu)\n", what,
-                    percentile(m_laps, 50), percentile(m_laps, 99), percentile(m_laps, 100), m_laps.size());
-        m_laps.clear();
-    }
-
-private:
-    Harness& m_app;
-    Screen m_screen;
-    QElapsedTimer m_timer;
-    std::vector<double> m_laps;
-};
 
 void sweepKnob(Harness& app, Stopwatch& watch, const QString& path)
 {

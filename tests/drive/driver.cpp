@@ -34,6 +34,15 @@ int count(const QString& word)
     return value;
 }
 
+QByteArray base64(const QString& word)
+{
+    const auto decoded =
+        QByteArray::fromBase64Encoding(word.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        throw Refusal("not base64: " + word);
+    return *decoded;
+}
+
 QJsonObject describe(const Node& node)
 {
     constexpr std::array kinds{"clip", "button", "radio", "text", "picture", "shape"};
@@ -61,10 +70,11 @@ void checkUsage(const QString& command, qsizetype argumentCount)
 {
     constexpr qsizetype any = std::numeric_limits<qsizetype>::max();
     static const std::map<QString, std::pair<qsizetype, qsizetype>> argumentCounts{
-        {"tick", {0, 1}},    {"tap", {1, 1}},     {"hover", {1, 1}}, {"move", {2, 2}},  {"press", {0, 0}},
-        {"release", {0, 0}}, {"drag", {2, 2}},    {"swipe", {1, 1}}, {"goto", {1, 1}},  {"os", {1, any}},
-        {"reply", {0, any}}, {"restart", {0, 0}}, {"state", {0, 0}}, {"nodes", {0, 1}}, {"shot", {1, 2}},
-        {"audit", {0, 0}},   {"survey", {1, 1}},
+        {"tick", {0, 1}},   {"tap", {1, 1}},        {"hover", {1, 1}},   {"move", {2, 2}},
+        {"press", {0, 0}},  {"release", {0, 0}},    {"drag", {2, 2}},    {"swipe", {1, 1}},
+        {"goto", {1, 1}},   {"os", {1, any}},       {"reply", {0, any}}, {"restart", {0, 0}},
+        {"state", {0, 0}},  {"nodes", {0, 1}},      {"shot", {1, 2}},    {"audit", {0, 0}},
+        {"survey", {1, 1}}, {"replybytes", {0, 1}},
     };
     const auto allowed = argumentCounts.find(command);
     if (allowed == argumentCounts.end())
@@ -121,6 +131,8 @@ QJsonObject Driver::act(const QString& command, const QString& rest)
         m_app.system.systemName = rest;
     else if (command == "reply")
         m_app.reply(rest.toUtf8());
+    else if (command == "replybytes")
+        m_app.reply(base64(rest));
     else if (command == "restart")
         m_app.restart();
     else if (command == "shot")

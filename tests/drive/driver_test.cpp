@@ -4,6 +4,7 @@
 #include "drive/driver.h"
 
 #include <QJsonArray>
+#include <QStringEncoder>
 
 namespace corvane {
 namespace {
@@ -44,12 +45,26 @@ TEST(Driver, RefusesBadCommandsAndLeavesTheAppAsItWas)
     Driver driver;
     driver.run("tick 1");
     const QJsonObject before = driver.run("nodes");
-    for (const char* command :
-         {"", "fly", "tick -1", "tick x", "tap", "tap nothing", "tap btn_1p", "move 1", "move 1 nan",
-          "swipe round", "goto cam20uk", "drag btn_1e far", "shot a.png 0"})
+    for (const char* command : {"", "fly", "tick -1", "tick x", "tap", "tap nothing", "tap btn_1p", "move 1",
+                                "move 1 nan", "swipe round", "goto cam20uk", "drag btn_1e far",
+                                "shot a.png 0", "replybytes PH=I", "replybytes a*b"})
         EXPECT_EQ(driver.run(command)["ok"], false) << command;
     EXPECT_TRUE(driver.run("tap clp_voni")["error"].toString().contains("btn_1e"));
     EXPECT_EQ(driver.run("nodes"), before);
+}
+
+TEST(Driver, CompletesARequestWithRawBytes)
+{
+    Driver driver;
+    QStringEncoder utf16("UTF-16LE", QStringConverter::Flag::WriteBom);
+    const QByteArray body =
+        utf16.encode(u"<r>\r\n<ver_current>12</ver_current>\r\n<ver_new_en>Été</ver_new_en></r>");
+    const QString reply = "replybytes " + body.toBase64();
+    for (const QString& command : {QString("os Windows"), QString("tick 1"), reply, QString("tap btn_about")})
+        ASSERT_EQ(driver.run(command)["ok"], true) << command.toStdString();
+    const QJsonObject news = driver.run("nodes txt_nouveau")["nodes"].toArray().first().toObject();
+    EXPECT_EQ(news["text"], "Été");
+    EXPECT_EQ(driver.run(reply)["error"], "no request is pending");
 }
 
 } // namespace
