@@ -12,6 +12,17 @@ namespace corvane {
 namespace {
 
 constexpr double figureHeight = 68;
+// Between a table and its notes, between notes, and at least above the document row.
+constexpr double noteGap = 16;
+// Shorter than this, the picture beside a table no longer shows the product.
+constexpr double smallestPicture = 72;
+constexpr double tightestPitch = 32;
+
+struct OrderingPlan {
+    QRectF table;
+    std::vector<QRectF> notes;
+    QRectF picture;
+};
 
 // The measures of a feature: an icon on its patch, beside a title over a text.
 struct FeatureLook {
@@ -68,6 +79,39 @@ void addFeature(Node& page, const QRectF& box, const FeatureLine& feature, const
     page.add<Text>(words.adjusted(0, look.titleHeight(), 0, 0), feature.text, look.text.shrinking());
 }
 
+// Notes go under the table while there is room, and the rest under the picture, which keeps what they leave
+// of its column.
+OrderingPlan planOrdering(const QRectF& column, const QRectF& pictureColumn, const TextTable& table,
+                          const std::vector<FeatureLine>& notes, double pitch)
+{
+    const FeatureLook look = noteLook();
+    OrderingPlan plan{
+        .table = {
+            column.topLeft(),
+            QSizeF(column.width(), std::min(column.height(), Table::heightFor(table.rows.size(), pitch)))}};
+    double top = plan.table.bottom() + noteGap;
+    auto note = notes.begin();
+    for (; note != notes.end() && top + look.height(*note, column.width()) <= column.bottom(); ++note) {
+        plan.notes.emplace_back(column.x(), top, column.width(), look.height(*note, column.width()));
+        top += plan.notes.back().height() + noteGap;
+    }
+
+    double under = 0;
+    for (auto rest = note; rest != notes.end(); ++rest)
+        under += noteGap + look.height(*rest, pictureColumn.width());
+    const double pictureHeight = std::min(page_places::picture.height(), pictureColumn.height() - under);
+    plan.picture = {pictureColumn.topLeft(), QSizeF(pictureColumn.width(), pictureHeight)};
+    if (pictureColumn.isEmpty() || pictureHeight < smallestPicture)
+        return plan;
+    top = plan.picture.bottom() + noteGap;
+    for (; note != notes.end(); ++note) {
+        plan.notes.emplace_back(pictureColumn.x(), top, pictureColumn.width(),
+                                look.height(*note, pictureColumn.width()));
+        top += plan.notes.back().height() + noteGap;
+    }
+    return plan;
+}
+
 } // namespace
 
 void addDescription(Node& page, const QRectF& box, const QString& prose,
@@ -109,17 +153,24 @@ void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine
     }
 }
 
-void addOrdering(Node& page, const QRectF& box, const TextTable& table, const std::vector<FeatureLine>& notes)
+QRectF addOrdering(Node& page, const QRectF& column, const QRectF& pictureColumn, const TextTable& table,
+                   const std::vector<FeatureLine>& notes)
 {
-    constexpr double spacing = 20;
-    double top = page.add<Table>(box, table).bottom() + spacing;
-    for (const FeatureLine& note : notes) {
-        const double height = noteLook().height(note, box.width());
-        if (top + height > box.bottom())
+    // Each try closes the rows up a little more, down to a pitch that still reads as a table.
+    OrderingPlan plan;
+    for (double pitch = Table::comfortablePitch; pitch >= tightestPitch; pitch -= 4) {
+        plan = planOrdering(column, pictureColumn, table, notes, pitch);
+        if (plan.notes.size() == notes.size())
             break;
-        addFeature(page, {box.x(), top, box.width(), height}, note, noteLook());
-        top += height + spacing;
     }
+    Table& placed = page.add<Table>(plan.table, table);
+    for (std::size_t index = 0; index < notes.size(); ++index) {
+        if (index < plan.notes.size())
+            addFeature(page, plan.notes[index], notes[index], noteLook());
+        else
+            placed.reportFault("a note of " + page.className() + " has no room: " + notes[index].title);
+    }
+    return plan.picture;
 }
 
 std::vector<QRectF> buttonRow(const QRectF& row, const std::vector<ButtonFace>& faces)

@@ -12,7 +12,6 @@ namespace {
 
 constexpr double padding = 10;
 constexpr double headingHeight = 38;
-constexpr double comfortablePitch = 48;
 
 TextStyle headingStyle()
 {
@@ -68,6 +67,11 @@ std::vector<double> columnWidths(const TextTable& table, double room)
 }
 
 } // namespace
+
+double Table::heightFor(std::size_t rows, double pitch)
+{
+    return headingHeight + pitch * static_cast<double>(rows);
+}
 
 Table::Table(const QRectF& box, const TextTable& table)
     : Clip(box)
