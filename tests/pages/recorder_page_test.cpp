@@ -1,4 +1,5 @@
 #include "catalogue/hosts.h"
+#include "scene/tree.h"
 #include "testing.h"
 
 namespace corvane {
@@ -10,6 +11,19 @@ protected:
     {
         app.chooseLanguage(langue);
         app.openPage(key);
+    }
+
+    // From the lowest text, shape or picture on the tab to the row of document buttons.
+    double gapAboveDocuments() const
+    {
+        const double row = app.node("txt_datasheet").parent()->stageBox().top();
+        double lowest = 0;
+        forEachNode(app.page(), [&](const Node& node) {
+            const QRectF box = node.stageBox();
+            if (node.kind() != NodeKind::Clip && node.isShown() && !box.isEmpty() && box.bottom() <= row)
+                lowest = std::max(lowest, box.bottom());
+        });
+        return row - lowest;
     }
 
     static QString address(const QString& scheme, const QString& path)
@@ -160,6 +174,7 @@ TEST_F(RecorderPageTest, OrderingInfoShowsEveryNoteInEveryEdition)
             }
             EXPECT_EQ(shown, each.notes) << each.entry << " in " << languageCode(blockOf(edition));
             EXPECT_THAT(app.audit(), IsEmpty()) << each.entry;
+            EXPECT_GE(gapAboveDocuments(), 16) << each.entry;
         }
     }
 }
