@@ -250,6 +250,24 @@ TEST_F(RecorderPageTest, PagerButtonsLeadToTheirPagesFromAnyPage)
     }
 }
 
+TEST_F(RecorderPageTest, FourPagePagerShowsEveryTopicAndAllItsFeatures)
+{
+    open(Langue::French, "rec7");
+    app.tap("bt2_31");
+    QStringList shown;
+    for (int page = 1; page <= 4; ++page) {
+        app.tap(QString("bt%1_31f").arg(page));
+        app.tick(2);
+        shown << app.texts("bullets_ziwic6_fr_727");
+        EXPECT_THAT(app.audit(), IsEmpty()) << "page " << page;
+    }
+    // A caption of each topic, and a feature of each.
+    for (const char* text :
+         {"Enregistrement", "Stockage · Caméras", "Installation", "Gamme", "Appareil autonome",
+          "10 modèles Lyra", "Pour un site plus grand", "Tous les chiffres"})
+        EXPECT_THAT(shown, Contains(text));
+}
+
 TEST_F(RecorderPageTest, SoftwareDiagramTogglesBetweenItsTwoViews)
 {
     app.openPage("rec4");
