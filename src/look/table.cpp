@@ -92,6 +92,8 @@ Table::Table(const QRectF& box, const TextTable& table)
     const double share =
         (height() - headingHeight) / static_cast<double>(std::max<std::size_t>(table.rows.size(), 1));
     for (const QStringList& row : table.rows) {
+        if (row.size() > table.headings.size())
+            reportFault("a row of a table has more cells than headings: " + row.join(", "));
         addRow(row, std::min(comfortablePitch, std::floor(share)), cellStyle);
         add<Shape>(QRectF(0, m_usedHeight - 1, width(), 1), theme::rule);
     }
