@@ -5,6 +5,7 @@
 #include "look/theme.h"
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace corvane {
@@ -56,7 +57,7 @@ std::vector<std::pair<FeatureLook, std::size_t>> listLooks()
          12},
         {{32, theme::white, theme::label.sized(14).leading(1.2),
           theme::small.coloured(theme::overBackdrop).leading(1.1)},
-         SIZE_MAX},
+         std::numeric_limits<std::size_t>::max()},
     };
 }
 
@@ -116,17 +117,22 @@ OrderingPlan planOrdering(const QRectF& column, const QRectF& pictureColumn, con
             QSizeF(column.width(), std::min(column.height(), Table::heightFor(table.rows.size(), pitch)))}};
     double top = plan.table.bottom() + noteGap;
     auto note = notes.begin();
-    for (; note != notes.end() && top + look.height(*note, column.width()) <= column.bottom(); ++note) {
-        plan.notes.emplace_back(column.x(), top, column.width(), look.height(*note, column.width()));
-        top += plan.notes.back().height() + noteGap;
+    for (; note != notes.end(); ++note) {
+        const double height = look.height(*note, column.width());
+        if (top + height > column.bottom())
+            break;
+        plan.notes.emplace_back(column.x(), top, column.width(), height);
+        top += height + noteGap;
     }
+    if (pictureColumn.isEmpty())
+        return plan;
 
     double under = 0;
     for (auto rest = note; rest != notes.end(); ++rest)
         under += noteGap + look.height(*rest, pictureColumn.width());
     const double pictureHeight = std::min(page_places::picture.height(), pictureColumn.height() - under);
     plan.picture = {pictureColumn.topLeft(), QSizeF(pictureColumn.width(), pictureHeight)};
-    if (pictureColumn.isEmpty() || pictureHeight < smallestPicture)
+    if (pictureHeight < smallestPicture)
         return plan;
     top = plan.picture.bottom() + noteGap;
     for (; note != notes.end(); ++note) {
