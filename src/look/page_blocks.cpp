@@ -105,40 +105,44 @@ QString noRoom(const QString& item, const Node& page, const FeatureLine& line)
     return QString("a %1 of %2 has no room: %3").arg(item, page.className(), line.title);
 }
 
-// Notes go under the table while there is room, and the rest under the picture, which keeps what they leave
-// of its column.
-OrderingPlan planOrdering(const QRectF& column, const QRectF& pictureColumn, const TextTable& table,
-                          const std::vector<FeatureLine>& notes, double pitch)
+// The height of each note at a width.
+std::vector<double> noteHeights(const std::vector<FeatureLine>& notes, double width)
 {
-    const FeatureLook look = noteLook();
+    std::vector<double> heights;
+    for (const FeatureLine& note : notes)
+        heights.push_back(noteLook().height(note, width));
+    return heights;
+}
+
+// Notes go under the table while there is room, and the rest under the picture, which keeps what they leave
+// of its column. They are given by their heights in either column.
+OrderingPlan planOrdering(const QRectF& column, const QRectF& pictureColumn, std::size_t rows,
+                          const std::vector<double>& besideTable, const std::vector<double>& underPicture,
+                          double pitch)
+{
     OrderingPlan plan{
-        .table = {
-            column.topLeft(),
-            QSizeF(column.width(), std::min(column.height(), Table::heightFor(table.rows.size(), pitch)))}};
+        .table = {column.topLeft(),
+                  QSizeF(column.width(), std::min(column.height(), Table::heightFor(rows, pitch)))}};
     double top = plan.table.bottom() + noteGap;
-    auto note = notes.begin();
-    for (; note != notes.end(); ++note) {
-        const double height = look.height(*note, column.width());
-        if (top + height > column.bottom())
-            break;
-        plan.notes.emplace_back(column.x(), top, column.width(), height);
-        top += height + noteGap;
+    std::size_t note = 0;
+    for (; note < besideTable.size() && top + besideTable[note] <= column.bottom(); ++note) {
+        plan.notes.emplace_back(column.x(), top, column.width(), besideTable[note]);
+        top += besideTable[note] + noteGap;
     }
     if (pictureColumn.isEmpty())
         return plan;
 
     double under = 0;
-    for (auto rest = note; rest != notes.end(); ++rest)
-        under += noteGap + look.height(*rest, pictureColumn.width());
+    for (std::size_t rest = note; rest < underPicture.size(); ++rest)
+        under += noteGap + underPicture[rest];
     const double pictureHeight = std::min(page_places::picture.height(), pictureColumn.height() - under);
     plan.picture = {pictureColumn.topLeft(), QSizeF(pictureColumn.width(), pictureHeight)};
     if (pictureHeight < smallestPicture)
         return plan;
     top = plan.picture.bottom() + noteGap;
-    for (; note != notes.end(); ++note) {
-        plan.notes.emplace_back(pictureColumn.x(), top, pictureColumn.width(),
-                                look.height(*note, pictureColumn.width()));
-        top += plan.notes.back().height() + noteGap;
+    for (; note < underPicture.size(); ++note) {
+        plan.notes.emplace_back(pictureColumn.x(), top, pictureColumn.width(), underPicture[note]);
+        top += underPicture[note] + noteGap;
     }
     return plan;
 }
@@ -195,10 +199,13 @@ void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine
 QRectF addOrdering(Node& page, const QRectF& column, const QRectF& pictureColumn, const TextTable& table,
                    const std::vector<FeatureLine>& notes)
 {
+    const std::vector<double> besideTable = noteHeights(notes, column.width());
+    const std::vector<double> underPicture =
+        pictureColumn.isEmpty() ? std::vector<double>() : noteHeights(notes, pictureColumn.width());
     // Each try closes the rows up a little more, down to a pitch that still reads as a table.
     OrderingPlan plan;
     for (double pitch = Table::comfortablePitch; pitch >= tightestPitch; pitch -= 4) {
-        plan = planOrdering(column, pictureColumn, table, notes, pitch);
+        plan = planOrdering(column, pictureColumn, table.rows.size(), besideTable, underPicture, pitch);
         if (plan.notes.size() == notes.size())
             break;
     }
