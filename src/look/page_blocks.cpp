@@ -109,6 +109,7 @@ QString noRoom(const QString& item, const Node& page, const FeatureLine& line)
 std::vector<double> noteHeights(const std::vector<FeatureLine>& notes, double width)
 {
     std::vector<double> heights;
+    heights.reserve(notes.size());
     for (const FeatureLine& note : notes)
         heights.push_back(noteLook().height(note, width));
     return heights;
