@@ -5,6 +5,7 @@
 #include "look/theme.h"
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace corvane {
@@ -12,6 +13,17 @@ namespace corvane {
 namespace {
 
 constexpr double figureHeight = 68;
+// Between a table and its notes, between notes, and at least above the document row.
+constexpr double noteGap = 16;
+// Shorter than this, the picture beside a table no longer shows the product.
+constexpr double smallestPicture = 72;
+constexpr double tightestPitch = 32;
+
+struct OrderingPlan {
+    QRectF table;
+    std::vector<QRectF> notes;
+    QRectF picture;
+};
 
 // The measures of a feature: an icon on its patch, beside a title over a text.
 struct FeatureLook {
@@ -34,16 +46,34 @@ FeatureLook noteLook()
     return {44, theme::wash, theme::label.leading(1.4), theme::note.leading(1.3)};
 }
 
-FeatureLook listLook(std::size_t features)
+// From the roomiest to the tightest, each with the most features that it is meant for.
+std::vector<std::pair<FeatureLook, std::size_t>> listLooks()
 {
-    if (features <= 10)
-        return {44, theme::white, theme::label.leading(1.3),
-                theme::note.coloured(theme::overBackdrop).leading(1.25)};
-    if (features <= 12)
-        return {36, theme::white, theme::label.sized(14),
-                theme::small.coloured(theme::overBackdrop).leading(1.15)};
-    return {32, theme::white, theme::label.sized(14).leading(1.2),
-            theme::small.coloured(theme::overBackdrop).leading(1.1)};
+    return {
+        {{44, theme::white, theme::label.leading(1.3),
+          theme::note.coloured(theme::overBackdrop).leading(1.25)},
+         10},
+        {{36, theme::white, theme::label.sized(14), theme::small.coloured(theme::overBackdrop).leading(1.15)},
+         12},
+        {{32, theme::white, theme::label.sized(14).leading(1.2),
+          theme::small.coloured(theme::overBackdrop).leading(1.1)},
+         std::numeric_limits<std::size_t>::max()},
+    };
+}
+
+// Two columns. Each row is as high as the taller of its pair.
+std::vector<double> rowHeights(const std::vector<FeatureLine>& features, const FeatureLook& look,
+                               double width)
+{
+    std::vector<double> rows;
+    for (std::size_t index = 0; index < features.size(); ++index) {
+        const double height = look.height(features[index], width);
+        if (index % 2 == 0)
+            rows.push_back(height);
+        else
+            rows.back() = std::max(rows.back(), height);
+    }
+    return rows;
 }
 
 void addKeyFigure(Node& page, const QRectF& box, const KeyFigure& figure)
@@ -54,7 +84,8 @@ void addKeyFigure(Node& page, const QRectF& box, const KeyFigure& figure)
     page.add<Text>(words.adjusted(0, 19, 0, 0), figure.value, theme::figure.middle().shrinking());
 }
 
-void addFeature(Node& page, const QRectF& box, const FeatureLine& feature, const FeatureLook& look)
+// Returns the title, which stands for the feature.
+Text& addFeature(Node& page, const QRectF& box, const FeatureLine& feature, const FeatureLook& look)
 {
     const bool plain = feature.icon.startsWith("icons/");
     const QRectF patch(box.topLeft(), QSizeF(look.patch, look.patch));
@@ -63,9 +94,58 @@ void addFeature(Node& page, const QRectF& box, const FeatureLine& feature, const
                       plain ? theme::ink : QColor());
 
     const QRectF words = box.adjusted(look.indent(), 0, 0, 0);
-    page.add<Text>(QRectF(words.topLeft(), QSizeF(words.width(), look.titleHeight())), feature.title,
-                   look.title.shrinking());
+    auto& title = page.add<Text>(QRectF(words.topLeft(), QSizeF(words.width(), look.titleHeight())),
+                                 feature.title, look.title.shrinking());
     page.add<Text>(words.adjusted(0, look.titleHeight(), 0, 0), feature.text, look.text.shrinking());
+    return title;
+}
+
+QString noRoom(const QString& item, const Node& page, const FeatureLine& line)
+{
+    return QString("a %1 of %2 has no room: %3").arg(item, page.className(), line.title);
+}
+
+// The height of each note at a width.
+std::vector<double> noteHeights(const std::vector<FeatureLine>& notes, double width)
+{
+    std::vector<double> heights;
+    heights.reserve(notes.size());
+    for (const FeatureLine& note : notes)
+        heights.push_back(noteLook().height(note, width));
+    return heights;
+}
+
+// Notes go under the table while there is room, and the rest under the picture, which keeps what they leave
+// of its column. They are given by their heights in either column.
+OrderingPlan planOrdering(const QRectF& column, const QRectF& pictureColumn, std::size_t rows,
+                          const std::vector<double>& besideTable, const std::vector<double>& underPicture,
+                          double pitch)
+{
+    OrderingPlan plan{
+        .table = {column.topLeft(),
+                  QSizeF(column.width(), std::min(column.height(), Table::heightFor(rows, pitch)))}};
+    double top = plan.table.bottom() + noteGap;
+    std::size_t note = 0;
+    for (; note < besideTable.size() && top + besideTable[note] <= column.bottom(); ++note) {
+        plan.notes.emplace_back(column.x(), top, column.width(), besideTable[note]);
+        top += besideTable[note] + noteGap;
+    }
+    if (pictureColumn.isEmpty())
+        return plan;
+
+    double under = 0;
+    for (std::size_t rest = note; rest < underPicture.size(); ++rest)
+        under += noteGap + underPicture[rest];
+    const double pictureHeight = std::min(page_places::picture.height(), pictureColumn.height() - under);
+    plan.picture = {pictureColumn.topLeft(), QSizeF(pictureColumn.width(), pictureHeight)};
+    if (pictureHeight < smallestPicture)
+        return plan;
+    top = plan.picture.bottom() + noteGap;
+    for (; note < underPicture.size(); ++note) {
+        plan.notes.emplace_back(pictureColumn.x(), top, pictureColumn.width(), underPicture[note]);
+        top += underPicture[note] + noteGap;
+    }
+    return plan;
 }
 
 } // namespace
@@ -85,41 +165,59 @@ void addDescription(Node& page, const QRectF& box, const QString& prose,
 void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine>& features)
 {
     constexpr double margin = 12;
-    const FeatureLook look = listLook(features.size());
+    constexpr double tightestGap = 4;
     const double width = std::floor((box.width() - margin) / 2) - margin;
-    // Two columns. Each row is as high as the taller of its pair, and the room left is shared out: a full
-    // share between rows, half of one above the first and below the last.
+    // The look that the number of features calls for, or a tighter one where its rows run out of room.
+    FeatureLook look{};
     std::vector<double> rows;
-    for (std::size_t index = 0; index < features.size(); ++index) {
-        const double height = look.height(features[index], width);
-        if (index % 2 == 0)
-            rows.push_back(height);
-        else
-            rows.back() = std::max(rows.back(), height);
+    for (const auto& [candidate, most] : listLooks()) {
+        if (features.size() > most)
+            continue;
+        look = candidate;
+        rows = rowHeights(features, look, width);
+        const double least =
+            std::accumulate(rows.begin(), rows.end(), 0.0) + tightestGap * static_cast<double>(rows.size());
+        if (least <= box.height())
+            break;
     }
+    // The room left is shared out: a full share between rows, half of one above the first and below the last.
     const double used = std::accumulate(rows.begin(), rows.end(), 0.0);
-    const double gap = std::max(4.0, std::floor((box.height() - used) / static_cast<double>(rows.size())));
+    const double gap =
+        std::max(tightestGap, std::floor((box.height() - used) / static_cast<double>(rows.size())));
     double top = box.y() + gap / 2;
     for (std::size_t index = 0; index < features.size(); ++index) {
         const double row = rows[index / 2];
         const double left = box.x() + margin + static_cast<double>(index % 2) * (width + margin);
-        addFeature(page, {left, std::round(top), width, row}, features[index], look);
+        const QRectF place(left, std::round(top), width, row);
+        Text& title = addFeature(page, place, features[index], look);
+        if (place.bottom() > box.bottom())
+            title.reportFault(noRoom("feature", page, features[index]));
         if (index % 2 == 1)
             top += row + gap;
     }
 }
 
-void addOrdering(Node& page, const QRectF& box, const TextTable& table, const std::vector<FeatureLine>& notes)
+QRectF addOrdering(Node& page, const QRectF& column, const QRectF& pictureColumn, const TextTable& table,
+                   const std::vector<FeatureLine>& notes)
 {
-    constexpr double spacing = 20;
-    double top = page.add<Table>(box, table).bottom() + spacing;
-    for (const FeatureLine& note : notes) {
-        const double height = noteLook().height(note, box.width());
-        if (top + height > box.bottom())
+    const std::vector<double> besideTable = noteHeights(notes, column.width());
+    const std::vector<double> underPicture =
+        pictureColumn.isEmpty() ? std::vector<double>() : noteHeights(notes, pictureColumn.width());
+    // Each try closes the rows up a little more, down to a pitch that still reads as a table.
+    OrderingPlan plan;
+    for (double pitch = Table::comfortablePitch; pitch >= tightestPitch; pitch -= 4) {
+        plan = planOrdering(column, pictureColumn, table.rows.size(), besideTable, underPicture, pitch);
+        if (plan.notes.size() == notes.size())
             break;
-        addFeature(page, {box.x(), top, box.width(), height}, note, noteLook());
-        top += height + spacing;
     }
+    Table& placed = page.add<Table>(plan.table, table);
+    for (std::size_t index = 0; index < notes.size(); ++index) {
+        if (index < plan.notes.size())
+            addFeature(page, plan.notes[index], notes[index], noteLook());
+        else
+            placed.reportFault(noRoom("note", page, notes[index]));
+    }
+    return plan.picture;
 }
 
 std::vector<QRectF> buttonRow(const QRectF& row, const std::vector<ButtonFace>& faces)

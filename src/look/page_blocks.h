@@ -10,8 +10,9 @@ namespace page_places {
 
 inline constexpr QRectF picture{448, 156, 300, 340};
 inline constexpr QRectF description{24, 156, 408, 340};
-// What a tab may fill beside the picture.
-inline constexpr QRectF besidePicture{24, 156, 408, 400};
+// Beside the picture, and the picture's own column, down to a note's gap above the document row.
+inline constexpr QRectF tableColumn{24, 156, 408, 392};
+inline constexpr QRectF pictureColumn{448, 156, 300, 392};
 // The datasheet's button starts the document row; the rest of the row takes the page's other buttons.
 inline constexpr QRectF datasheetButton{24, 564, 184, 48};
 inline constexpr QRectF besideDatasheet{216, 564, 532, 48};
@@ -24,9 +25,11 @@ void addDescription(Node& page, const QRectF& box, const QString& prose,
 // Each feature's icon, title and text, in two columns that read along the rows. It stands on a backdrop, and
 // closes up as the list grows.
 void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine>& features);
-// The table, and in the room that it leaves as many of the notes as fit.
-void addOrdering(Node& page, const QRectF& box, const TextTable& table,
-                 const std::vector<FeatureLine>& notes);
+// The table at the top of its column, and its notes in their order: under the table while there is room, then
+// under the picture in the column beside it, if there is one. The rows close up as far as need be for every
+// note to show. Returns the picture's box: the top of its column, as high as the notes leave it.
+QRectF addOrdering(Node& page, const QRectF& tableColumn, const QRectF& pictureColumn, const TextTable& table,
+                   const std::vector<FeatureLine>& notes);
 
 // Boxes for these buttons, from the row's left. They narrow alike when the row is too short for them.
 std::vector<QRectF> buttonRow(const QRectF& row, const std::vector<ButtonFace>& faces);

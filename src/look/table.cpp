@@ -12,7 +12,6 @@ namespace {
 
 constexpr double padding = 10;
 constexpr double headingHeight = 38;
-constexpr double comfortablePitch = 48;
 
 TextStyle headingStyle()
 {
@@ -69,6 +68,11 @@ std::vector<double> columnWidths(const TextTable& table, double room)
 
 } // namespace
 
+double Table::heightFor(std::size_t rows, double pitch)
+{
+    return headingHeight + pitch * static_cast<double>(rows);
+}
+
 Table::Table(const QRectF& box, const TextTable& table)
     : Clip(box)
 {
@@ -88,6 +92,8 @@ Table::Table(const QRectF& box, const TextTable& table)
     const double share =
         (height() - headingHeight) / static_cast<double>(std::max<std::size_t>(table.rows.size(), 1));
     for (const QStringList& row : table.rows) {
+        if (row.size() > table.headings.size())
+            reportFault("a row of a table has more cells than headings: " + row.join(", "));
         addRow(row, std::min(comfortablePitch, std::floor(share)), cellStyle);
         add<Shape>(QRectF(0, m_usedHeight - 1, width(), 1), theme::rule);
     }

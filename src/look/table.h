@@ -11,6 +11,11 @@ class Table : public Clip {
 public:
     Table(const QRectF& box, const TextTable& table);
 
+    // Rows are as far apart as this, unless the box is too short for it.
+    static constexpr double comfortablePitch = 48;
+    // The room that a table of this many rows needs at this pitch.
+    static double heightFor(std::size_t rows, double pitch);
+
     // Where the last row ends, in the parent's units.
     double bottom() const { return y() + m_usedHeight; }
 

@@ -53,6 +53,8 @@ private:
     std::vector<Ref<Button>> m_certificateButtons;
     std::vector<DemoControls> m_demos;
     std::vector<Ref<Text>> text_accessories;
+    // Beside the table of the Ordering info tab, as high as its notes leave it.
+    QRectF m_orderingPicture;
 };
 
 } // namespace corvane

@@ -19,8 +19,9 @@ namespace {
 constexpr QRectF demoRow{24, 508, 724, theme::target};
 constexpr QRectF featuresBox{24, 150, 724, 350};
 // The ordering table needs more width than the description.
-constexpr QRectF narrowPicture{508, 156, 240, 340};
-constexpr QRectF besideNarrowPicture{24, 156, 468, 400};
+constexpr QRectF narrowPictureColumn{508, 156, 240, 392};
+constexpr QRectF besideNarrowPicture{24, 156, 468, 392};
+constexpr QRectF withoutPicture{24, 156, 724, 392};
 constexpr QRectF comparisonButton{216, 564, 220, 48};
 
 std::vector<FeatureLine> orderingNotes(const Content& content, const Entry& entry, Block block)
@@ -98,7 +99,7 @@ PicturePlace CameraPage::picturePlace() const
     case Features:
         return PicturePlace::backdrop(featuresBox);
     case Ordering:
-        return PicturePlace::portrait(narrowPicture);
+        return PicturePlace::portrait(m_orderingPicture);
     default:
         return PicturePlace::behindPanel();
     }
@@ -122,9 +123,10 @@ void CameraPage::placeFeatures()
 
 void CameraPage::placeOrdering()
 {
-    addOrdering(*this, pictureOpacity() > 0 ? besideNarrowPicture : places::tabContent,
-                cameraOrdering(m_state.content, m_entry, m_block),
-                orderingNotes(m_state.content, m_entry, m_block));
+    const bool shown = pictureOpacity() > 0;
+    m_orderingPicture = addOrdering(
+        *this, shown ? besideNarrowPicture : withoutPicture, shown ? narrowPictureColumn : QRectF(),
+        cameraOrdering(m_state.content, m_entry, m_block), orderingNotes(m_state.content, m_entry, m_block));
 }
 
 void CameraPage::placeAccessories()

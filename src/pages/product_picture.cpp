@@ -6,7 +6,9 @@ namespace corvane {
 
 PicturePlace PicturePlace::portrait(const QRectF& frame)
 {
-    return {.frame = frame, .product = frame.adjusted(16, 40, -16, -20)};
+    // A short frame keeps less room above and below the product.
+    const double room = std::min(1.0, frame.height() / 200);
+    return {.frame = frame, .product = frame.adjusted(16, 40 * room, -16, -20 * room)};
 }
 
 ProductPicture::ProductPicture(const Entry& entry, const QString& pictureName)

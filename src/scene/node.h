@@ -3,7 +3,7 @@
 #include "scene/glow.h"
 #include "scene/ref.h"
 
-#include <QString>
+#include <QStringList>
 #include <QTransform>
 
 #include <functional>
@@ -110,6 +110,10 @@ public:
 
     std::weak_ptr<const void> life() const;
 
+    // What a layout was given and could not place. The audit lists it while the node is shown.
+    void reportFault(const QString& fault) { m_faults << fault; }
+    const QStringList& faults() const { return m_faults; }
+
 protected:
     explicit Node(const QRectF& box = {});
 
@@ -164,6 +168,7 @@ private:
     std::vector<std::unique_ptr<Node>> m_children;
     std::vector<std::shared_ptr<const Listener>> m_listeners;
     mutable std::shared_ptr<const void> m_life;
+    QStringList m_faults;
 
     // Children are sorted by layer, so that one that is built late still finds its depth in the layout.
     int m_layer = 0;

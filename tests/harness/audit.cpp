@@ -22,7 +22,7 @@ bool isCard(const Node& node)
 
 QStringList faultsOf(const Node& node, PictureCache& pictures)
 {
-    QStringList faults;
+    QStringList faults = node.faults();
     if (const auto* text = dynamic_cast<const Text*>(&node)) {
         if (!text->fits())
             faults << "text does not fit: " + text->text();

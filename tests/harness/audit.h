@@ -12,9 +12,9 @@ QString pathOf(const Node& node);
 // step before.
 std::vector<Node*> nodesOnPath(Node& top, const QString& path);
 
-// A line for each shown text that does not fit its box or lacks a glyph, each missing picture, each target
-// that is too small for a finger, each node off the stage, and each shown control whose path leads to
-// another.
+// A line for each fault that a shown node reports, each shown text that does not fit its box or lacks a
+// glyph, each missing picture, each target that is too small for a finger, each node off the stage, and each
+// shown control whose path leads to another.
 QStringList auditScene(Stage& stage);
 
 } // namespace corvane

@@ -16,13 +16,17 @@ TEST_F(AppTest, TheAuditSeesEachKindOfFault)
     root.addNamed<Button>("tiny", QRectF(0, 0, 43, 60));
     root.addNamed<Shape>("astray", QRectF(1270, 0, 20, 20), theme::card);
     root.addNamed<Clip>("grid", QRectF(0, 0, 60, 60)).add<Clip>(QRectF(0, 60, 60, 60));
+    root.addNamed<Clip>("crowded").reportFault("a note has no room");
+    Clip& hidden = root.addNamed<Clip>("hidden");
+    hidden.add<Clip>().reportFault("unseen");
+    hidden.setVisible(false);
     app.state().content.text(Block::French, "intro.nothing");
 
     EXPECT_THAT(app.audit(),
                 ElementsAre("long: text does not fit: far too many words", "odd: text lacks a glyph: 漢",
                             "blank: missing picture: products/none", "tiny: target is only 43 x 60",
                             "astray: off the stage", "grid: out of its parent's box",
-                            "missing content: fr/intro.json: nothing"));
+                            "crowded: a note has no room", "missing content: fr/intro.json: nothing"));
 }
 
 TEST_F(AppTest, TheAuditSeesAShownControlThatItsPathDoesNotReach)

@@ -1,4 +1,5 @@
 #include "catalogue/hosts.h"
+#include "scene/tree.h"
 #include "testing.h"
 
 namespace corvane {
@@ -10,6 +11,19 @@ protected:
     {
         app.chooseLanguage(langue);
         app.openPage(key);
+    }
+
+    // From the lowest text, shape or picture on the tab to the row of document buttons.
+    double gapAboveDocuments() const
+    {
+        const double row = app.node("txt_datasheet").parent()->stageBox().top();
+        double lowest = 0;
+        forEachNode(app.page(), [&](const Node& node) {
+            const QRectF box = node.stageBox();
+            if (node.kind() != NodeKind::Clip && node.isShown() && !box.isEmpty() && box.bottom() <= row)
+                lowest = std::max(lowest, box.bottom());
+        });
+        return row - lowest;
     }
 
     static QString address(const QString& scheme, const QString& path)
@@ -69,6 +83,100 @@ TEST_F(RecorderPageTest, TorvexReferenceSheetTouchesNothingAndWaitsOnItsTab)
     app.tap("clip_ref_zok_724/bt_fermer");
     EXPECT_EQ(app.frame("clip_ref_zok"), 1);
     EXPECT_FALSE(app.isShown("clp_onvif"));
+}
+
+TEST_F(RecorderPageTest, OrderingInfoShowsEveryNoteInEveryEdition)
+{
+    const struct {
+        Langue langue;
+        QString entry;
+        QString tab;
+        QStringList notes;
+    } cases[]{
+        // clang-format off
+        {Langue::UkEnglish, "rec1", "bt3_26", {"Completing the part number", "Compatible cameras", "12 drive bays", "RAID 5 and 6"}},
+        {Langue::UkEnglish, "rec2", "bt3_27", {"Completing the part number", "Compatible cameras", "4 drive bays"}},
+        {Langue::UkEnglish, "rec3", "bt3_28", {"Completing the part number", "Compatible cameras", "2 drive bays"}},
+        {Langue::UkEnglish, "rec4", "bt3_29", {"How to order", "Compatible cameras", "RAID 5 and 6"}},
+        {Langue::UkEnglish, "rec5", "bt3_30", {"How to order", "Compatible cameras", "8 drive bays"}},
+        {Langue::UkEnglish, "rec6", "bt3_30", {"How to order", "Compatible cameras", "2 drive bays"}},
+        {Langue::UkEnglish, "rec7", "bt3_31", {"How to order", "Compatible cameras", "4 drive bays"}},
+        {Langue::UkEnglish, "rec8", "bt3_32", {"How to order", "Compatible cameras", "8 drive bays"}},
+        {Langue::UkEnglish, "rec9", "bt3_33", {"Compatible cameras", "8 MP on the first channel only", "IP cameras too", "Video over coax", "Internal drive"}},
+        {Langue::UkEnglish, "rec10", "bt3_34", {"Compatible cameras", "8 MP on the first channel only", "IP cameras too", "Video over coax", "2 drive bays"}},
+        {Langue::UkEnglish, "rec11", "bt3_34", {"Compatible cameras", "Video over coax", "Internal drive"}},
+        {Langue::UkEnglish, "rec12", "bt3_34", {"Compatible cameras", "Video over coax", "Internal drive"}},
+        {Langue::UkEnglish, "rec13", "bt3_34", {"Supported IP cameras", "Internal drive"}},
+        {Langue::UkEnglish, "rec14", "bt3_34", {"Supported IP cameras", "4 drive bays", "RAID 5 and 6"}},
+        {Langue::UkEnglish, "rec15", "bt3_34", {"Supported IP cameras", "8 drive bays", "RAID 5 and 6"}},
+        {Langue::French, "rec1", "bt3_26", {"Compléter la référence", "Caméras compatibles", "12 baies de disques", "RAID 5 et 6"}},
+        {Langue::French, "rec2", "bt3_27", {"Compléter la référence", "Caméras compatibles", "4 baies de disques"}},
+        {Langue::French, "rec3", "bt3_28", {"Compléter la référence", "Caméras compatibles", "2 baies de disques"}},
+        {Langue::French, "rec4", "bt3_29", {"Pour commander", "Caméras compatibles", "RAID 5 et 6"}},
+        {Langue::French, "rec5", "bt3_30", {"Pour commander", "Caméras compatibles", "8 baies de disques"}},
+        {Langue::French, "rec6", "bt3_30", {"Pour commander", "Caméras compatibles", "2 baies de disques"}},
+        {Langue::French, "rec7", "bt3_31", {"Pour commander", "Caméras compatibles", "4 baies de disques"}},
+        {Langue::French, "rec8", "bt3_32", {"Pour commander", "Caméras compatibles", "8 baies de disques"}},
+        {Langue::French, "rec9", "bt3_33", {"Caméras compatibles", "8 MP sur le premier canal uniquement", "Les caméras IP aussi", "Vidéo sur coaxial", "Disque interne"}},
+        {Langue::French, "rec10", "bt3_34", {"Caméras compatibles", "8 MP sur le premier canal uniquement", "Les caméras IP aussi", "Vidéo sur coaxial", "2 baies de disques"}},
+        {Langue::French, "rec11", "bt3_34", {"Caméras compatibles", "Vidéo sur coaxial", "Disque interne"}},
+        {Langue::French, "rec12", "bt3_34", {"Caméras compatibles", "Vidéo sur coaxial", "Disque interne"}},
+        {Langue::Dutch, "rec1", "bt3_26", {"Het artikelnummer aanvullen", "Compatibele camera’s", "12 schijfposities", "RAID 5 en 6"}},
+        {Langue::Dutch, "rec2", "bt3_27", {"Het artikelnummer aanvullen", "Compatibele camera’s", "4 schijfposities"}},
+        {Langue::Dutch, "rec3", "bt3_28", {"Het artikelnummer aanvullen", "Compatibele camera’s", "2 schijfposities"}},
+        {Langue::Dutch, "rec4", "bt3_29", {"Zo bestelt u", "Compatibele camera’s", "RAID 5 en 6"}},
+        {Langue::Dutch, "rec5", "bt3_30", {"Zo bestelt u", "Compatibele camera’s", "8 schijfposities"}},
+        {Langue::Dutch, "rec6", "bt3_30", {"Zo bestelt u", "Compatibele camera’s", "2 schijfposities"}},
+        {Langue::Dutch, "rec7", "bt3_31", {"Zo bestelt u", "Compatibele camera’s", "4 schijfposities"}},
+        {Langue::Dutch, "rec8", "bt3_32", {"Zo bestelt u", "Compatibele camera’s", "8 schijfposities"}},
+        {Langue::Dutch, "rec9", "bt3_33", {"Compatibele camera’s", "8 MP alleen op het eerste kanaal", "Ook IP-camera’s", "Video via coax", "Interne schijf"}},
+        {Langue::Dutch, "rec10", "bt3_34", {"Compatibele camera’s", "8 MP alleen op het eerste kanaal", "Ook IP-camera’s", "Video via coax", "2 schijfposities"}},
+        {Langue::Dutch, "rec11", "bt3_34", {"Compatibele camera’s", "Video via coax", "Interne schijf"}},
+        {Langue::Dutch, "rec12", "bt3_34", {"Compatibele camera’s", "Video via coax", "Interne schijf"}},
+        {Langue::Italian, "rec1", "bt3_26", {"Come completare il codice", "Telecamere compatibili", "12 vani per dischi", "RAID 5 e 6"}},
+        {Langue::Italian, "rec2", "bt3_27", {"Come completare il codice", "Telecamere compatibili", "4 vani per dischi"}},
+        {Langue::Italian, "rec3", "bt3_28", {"Come completare il codice", "Telecamere compatibili", "2 vani per dischi"}},
+        {Langue::Italian, "rec4", "bt3_29", {"Come ordinare", "Telecamere compatibili", "RAID 5 e 6"}},
+        {Langue::Italian, "rec5", "bt3_30", {"Come ordinare", "Telecamere compatibili", "8 vani per dischi"}},
+        {Langue::Italian, "rec6", "bt3_30", {"Come ordinare", "Telecamere compatibili", "2 vani per dischi"}},
+        {Langue::Italian, "rec7", "bt3_31", {"Come ordinare", "Telecamere compatibili", "4 vani per dischi"}},
+        {Langue::Italian, "rec8", "bt3_32", {"Come ordinare", "Telecamere compatibili", "8 vani per dischi"}},
+        {Langue::Italian, "rec9", "bt3_33", {"Telecamere compatibili", "8 MP solo sul primo canale", "Anche telecamere IP", "Video su coassiale", "Disco interno"}},
+        {Langue::Italian, "rec10", "bt3_34", {"Telecamere compatibili", "8 MP solo sul primo canale", "Anche telecamere IP", "Video su coassiale", "2 vani per dischi"}},
+        {Langue::Italian, "rec11", "bt3_34", {"Telecamere compatibili", "Video su coassiale", "Disco interno"}},
+        {Langue::Italian, "rec12", "bt3_34", {"Telecamere compatibili", "Video su coassiale", "Disco interno"}},
+        {Langue::Spanish, "rec1", "bt3_26", {"Cómo completar la referencia", "Cámaras compatibles", "12 bahías de disco", "RAID 5 y 6"}},
+        {Langue::Spanish, "rec2", "bt3_27", {"Cómo completar la referencia", "Cámaras compatibles", "4 bahías de disco"}},
+        {Langue::Spanish, "rec3", "bt3_28", {"Cómo completar la referencia", "Cámaras compatibles", "2 bahías de disco"}},
+        {Langue::Spanish, "rec4", "bt3_29", {"Cómo hacer el pedido", "Cámaras compatibles", "RAID 5 y 6"}},
+        {Langue::Spanish, "rec5", "bt3_30", {"Cómo hacer el pedido", "Cámaras compatibles", "8 bahías de disco"}},
+        {Langue::Spanish, "rec6", "bt3_30", {"Cómo hacer el pedido", "Cámaras compatibles", "2 bahías de disco"}},
+        {Langue::Spanish, "rec7", "bt3_31", {"Cómo hacer el pedido", "Cámaras compatibles", "4 bahías de disco"}},
+        {Langue::Spanish, "rec8", "bt3_32", {"Cómo hacer el pedido", "Cámaras compatibles", "8 bahías de disco"}},
+        {Langue::Spanish, "rec9", "bt3_33", {"Cámaras compatibles", "8 MP solo en el primer canal", "También cámaras IP", "Vídeo por coaxial", "Disco interno"}},
+        {Langue::Spanish, "rec10", "bt3_34", {"Cámaras compatibles", "8 MP solo en el primer canal", "También cámaras IP", "Vídeo por coaxial", "2 bahías de disco"}},
+        {Langue::Spanish, "rec11", "bt3_34", {"Cámaras compatibles", "Vídeo por coaxial", "Disco interno"}},
+        {Langue::Spanish, "rec12", "bt3_34", {"Cámaras compatibles", "Vídeo por coaxial", "Disco interno"}},
+        // clang-format on
+    };
+    for (const auto& each : cases) {
+        const bool english = each.langue == Langue::UkEnglish;
+        for (const Langue edition :
+             english ? std::vector{Langue::UkEnglish, Langue::UsEnglish} : std::vector{each.langue}) {
+            open(edition, each.entry);
+            app.tap(each.tab);
+            QStringList shown;
+            for (QString text : app.texts(app.page().className())) {
+                // A figure may be held to its unit by a no-break space.
+                text.replace(QChar::Nbsp, ' ');
+                if (each.notes.contains(text))
+                    shown << text;
+            }
+            EXPECT_EQ(shown, each.notes) << each.entry << " in " << languageCode(blockOf(edition));
+            EXPECT_THAT(app.audit(), IsEmpty()) << each.entry;
+            EXPECT_GE(gapAboveDocuments(), 16) << each.entry;
+        }
+    }
 }
 
 TEST_F(RecorderPageTest, GuidesGiveEachPartNumberWholeAndOnce)
@@ -140,6 +248,24 @@ TEST_F(RecorderPageTest, PagerButtonsLeadToTheirPagesFromAnyPage)
             EXPECT_EQ(app.frame(each.pager), page) << each.pager;
         }
     }
+}
+
+TEST_F(RecorderPageTest, FourPagePagerShowsEveryTopicAndAllItsFeatures)
+{
+    open(Langue::French, "rec7");
+    app.tap("bt2_31");
+    QStringList shown;
+    for (int page = 1; page <= 4; ++page) {
+        app.tap(QString("bt%1_31f").arg(page));
+        app.tick(2);
+        shown << app.texts("bullets_ziwic6_fr_727");
+        EXPECT_THAT(app.audit(), IsEmpty()) << "page " << page;
+    }
+    // A caption of each topic, and a feature of each.
+    for (const char* text :
+         {"Enregistrement", "Stockage · Caméras", "Installation", "Gamme", "Appareil autonome",
+          "10 modèles Lyra", "Pour un site plus grand", "Tous les chiffres"})
+        EXPECT_THAT(shown, Contains(text));
 }
 
 TEST_F(RecorderPageTest, SoftwareDiagramTogglesBetweenItsTwoViews)

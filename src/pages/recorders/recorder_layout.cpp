@@ -22,9 +22,9 @@ namespace {
 constexpr QRectF secondButton{216, 564, 240, 48};
 constexpr QRectF cameraListButton{216, 564, 300, 48};
 // Under the picture, on the page that differs between the UK and the US.
-constexpr QRectF marketNote{448, 456, 300, 64};
-constexpr QRectF aboveMarketNote{448, 156, 300, 292};
-constexpr QRectF europeNote{448, 520, 300, 36};
+constexpr QRectF marketNote{448, 448, 300, 64};
+constexpr QRectF europeNote{448, 512, 300, 36};
+constexpr QRectF aboveMarketNote{448, 156, 300, 276};
 
 } // namespace
 
@@ -78,8 +78,7 @@ PicturePlace RecorderPage::picturePlace() const
                    ? PicturePlace{.frame = FeaturePager::frame, .product = FeaturePager::productBox}
                    : PicturePlace::backdrop(places::tabContent);
     default:
-        return PicturePlace::portrait(
-            currentFrame() == Ordering && hasReferencePair() ? aboveMarketNote : page_places::picture);
+        return PicturePlace::portrait(currentFrame() == m_tableTab ? m_besideTable : page_places::picture);
     }
 }
 
@@ -102,8 +101,9 @@ void RecorderPage::placeFeatures()
 
 void RecorderPage::placeOrdering()
 {
-    addOrdering(*this, page_places::besidePicture, recorderOrdering(m_state.content, m_entry, m_block),
-                recorderOrderingNotes(m_state.content, m_entry, m_block));
+    placeTable(recorderOrdering(m_state.content, m_entry, m_block),
+               recorderOrderingNotes(m_state.content, m_entry, m_block),
+               hasReferencePair() ? aboveMarketNote : page_places::pictureColumn);
     if (hasReferencePair())
         placeMarketNotes();
     if (m_record.reference != Reference::None) {
@@ -111,6 +111,13 @@ void RecorderPage::placeOrdering()
             addNamed<PushButton>("bt_ref_" + m_record.key, secondButton,
                                  ButtonFace{.caption = m_words("label.references"), .icon = "icons/list"});
     }
+}
+
+void RecorderPage::placeTable(const TextTable& table, const std::vector<FeatureLine>& notes,
+                              const QRectF& pictureColumn)
+{
+    m_besideTable = addOrdering(*this, page_places::tableColumn, pictureColumn, table, notes);
+    m_tableTab = currentFrame();
 }
 
 void RecorderPage::placeMarketNotes()
@@ -136,8 +143,8 @@ Clip& RecorderPage::addMarketNote(const QString& market)
 void RecorderPage::placeDimensions()
 {
     if (RecorderFacts(m_state.content, m_entry).isSoftware()) {
-        addOrdering(*this, page_places::besidePicture, softwareRequirements(m_state.content, m_block),
-                    softwareRequirementNotes(m_state.content, m_entry, m_block));
+        placeTable(softwareRequirements(m_state.content, m_block),
+                   softwareRequirementNotes(m_state.content, m_entry, m_block), page_places::pictureColumn);
     } else {
         addDimensions(*this, m_state.content, m_entry, m_block);
     }

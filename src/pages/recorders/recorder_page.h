@@ -2,6 +2,7 @@
 
 #include "pages/product_page.h"
 #include "pages/recorders/recorder_records.h"
+#include "prose/page_text.h"
 #include "prose/recorder_phrasebook.h"
 
 namespace corvane {
@@ -25,6 +26,8 @@ private:
     void placeDescription();
     void placeFeatures();
     void placeOrdering();
+    void placeTable(const TextTable& table, const std::vector<FeatureLine>& notes,
+                    const QRectF& pictureColumn);
     void placeMarketNotes();
     Clip& addMarketNote(const QString& market);
     void placeDimensions();
@@ -53,6 +56,9 @@ private:
     Ref<Clip> clp_qnnvrperef_uk;
     Ref<Clip> clp_qnnvrperef_us;
     Ref<Clip> clp_cache_us;
+    // Where the picture stands beside a table and its notes, and on which tab.
+    QRectF m_besideTable;
+    int m_tableTab = 0;
 };
 
 } // namespace corvane

@@ -18,13 +18,36 @@ constexpr QRectF listBox{FeaturePager::frame.topLeft(),
                          QPointF(FeaturePager::frame.right(), FeaturePager::productBox.top())};
 constexpr QRectF analyticsButton{576, 500, 160, theme::target};
 
+// A pager of fewer pages than there are topics shows two neighbouring topics together, those that have the
+// fewest features between them.
+std::vector<FeaturePage> foldedInto(int pageCount, std::vector<FeaturePage> pages)
+{
+    const auto together = [&](std::size_t first) {
+        return pages[first].features.size() + pages[first + 1].features.size();
+    };
+    while (std::cmp_greater(pages.size(), pageCount)) {
+        std::size_t first = 0;
+        for (std::size_t pair = 1; pair + 1 < pages.size(); ++pair) {
+            if (together(pair) < together(first))
+                first = pair;
+        }
+        FeaturePage& merged = pages[first];
+        const FeaturePage& next = pages[first + 1];
+        merged.title += " · " + next.title;
+        merged.features.insert(merged.features.end(), next.features.begin(), next.features.end());
+        pages.erase(pages.begin() + static_cast<std::ptrdiff_t>(first) + 1);
+    }
+    return pages;
+}
+
 } // namespace
 
 FeaturePager::FeaturePager(SharedState& state, const Entry& entry, Block block, const Model& model)
     : Pager(QRectF(QPointF(), places::page.size()), model.className, model.pages)
     , m_state(state)
 {
-    const std::vector<FeaturePage> pages = recorderFeaturePages(state.content, entry, block);
+    const std::vector<FeaturePage> pages =
+        foldedInto(model.pages, recorderFeaturePages(state.content, entry, block));
     std::vector<TabRow::Tab> tabs;
     for (int page = 1; page <= model.pages; ++page) {
         tabs.push_back({.buttonName = QString("bt%1_%2f").arg(page).arg(model.buttonNumber),

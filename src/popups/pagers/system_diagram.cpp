@@ -72,7 +72,9 @@ void addLegend(Node& host, const QRectF& row, const VideoSystem& system)
         addWire(host, {{left, row.center().y()}, {left + sample, row.center().y()}}, wire);
         left += sample + theme::gap;
         const double width = std::ceil(Text::measure(name, theme::small).width()) + 1;
-        host.add<Text>(QRectF(left, row.y(), width, row.height()), name, theme::small.middle());
+        auto& text = host.add<Text>(QRectF(left, row.y(), width, row.height()), name, theme::small.middle());
+        if (left + width > row.right())
+            text.reportFault("a legend of " + host.className() + " has no room: " + name);
         left += width + 20;
     }
 }

@@ -1,0 +1,60 @@
+#include "testing.h"
+
+#include "harness/audit.h"
+#include "look/page_blocks.h"
+#include "look/table.h"
+
+namespace corvane {
+namespace {
+
+// A page of its own, on a stage of its own.
+class BlocksTest : public testing::Test {
+protected:
+    BlocksTest()
+    {
+        auto host = std::make_unique<Clip>();
+        page = &host->add<Clip>();
+        page->setClassName("some_page");
+        stage = std::make_unique<Stage>(std::move(host));
+    }
+
+    static std::vector<FeatureLine> notes(int count)
+    {
+        std::vector<FeatureLine> lines;
+        for (int note = 1; note <= count; ++note)
+            lines.push_back(
+                {"icons/info", QString("Note %1").arg(note), "Two short lines of words\nto read."});
+        return lines;
+    }
+
+    const TextTable table{.headings = {"Part", "Channels"}, .rows = {{"A1", "4"}, {"B2", "8"}}};
+    Clip* page = nullptr;
+    std::unique_ptr<Stage> stage;
+};
+
+TEST_F(BlocksTest, NotesRunOnUnderAShorterPicture)
+{
+    const QRectF picture =
+        addOrdering(*page, page_places::tableColumn, page_places::pictureColumn, table, notes(5));
+    EXPECT_THAT(auditScene(*stage), IsEmpty());
+    EXPECT_LT(picture.height(), page_places::picture.height());
+}
+
+TEST_F(BlocksTest, NotesThatFindNoRoomAreReported)
+{
+    addOrdering(*page, page_places::tableColumn, QRectF(), table, notes(5));
+    EXPECT_THAT(auditScene(*stage), ElementsAre("some_page: a note of some_page has no room: Note 4",
+                                                "some_page: a note of some_page has no room: Note 5"));
+}
+
+TEST_F(BlocksTest, FeaturesThatFindNoRoomAndCellsWithoutAColumnAreReported)
+{
+    addFeatureList(*page, {24, 156, 724, 120}, notes(8));
+    page->add<Table>(QRectF(24, 300, 400, 200), TextTable{.headings = {"Part"}, .rows = {{"A1", "4"}}});
+    const QStringList faults = auditScene(*stage);
+    EXPECT_THAT(faults, Contains("some_page: a feature of some_page has no room: Note 7"));
+    EXPECT_THAT(faults, Contains("some_page: a row of a table has more cells than headings: A1, 4"));
+}
+
+} // namespace
+} // namespace corvane
