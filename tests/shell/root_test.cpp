@@ -109,8 +109,9 @@ TEST_F(RootTest, ATitleTakesTheRoomThatTheBadgeLeaves)
         EXPECT_EQ(title.textSize(), Text::measure(title.text(), title.style(), title.width()))
             << c.entry << " shrinks";
         for (const char* overlay : {"clp_onvif", "clp_onvif_logos"}) {
-            if (app.isShown(overlay))
+            if (app.isShown(overlay)) {
                 EXPECT_LE(title.stageBox().right() + 8, app.node(overlay).stageBox().left()) << c.entry;
+            }
         }
     }
 }
