@@ -17,7 +17,7 @@ constexpr double figureHeight = 68;
 constexpr double noteGap = 16;
 // Shorter than this, the picture beside a table no longer shows the product.
 constexpr double smallestPicture = 72;
-constexpr double tightestPitch = 32;
+constexpr double tightestPitch = 30;
 
 struct OrderingPlan {
     QRectF table;
@@ -116,8 +116,9 @@ std::vector<double> noteHeights(const std::vector<FeatureLine>& notes, double wi
 }
 
 // Notes go under the table while there is room, and the rest under the picture, which keeps what they leave
-// of its column. They are given by their heights in either column.
-OrderingPlan planOrdering(const QRectF& column, const QRectF& pictureColumn, std::size_t rows,
+// of its column. They are given by their heights in either column, and the rows by what their wrapped lines
+// need.
+OrderingPlan planOrdering(const QRectF& column, const QRectF& pictureColumn, const std::vector<double>& rows,
                           const std::vector<double>& besideTable, const std::vector<double>& underPicture,
                           double pitch)
 {
@@ -205,8 +206,9 @@ QRectF addOrdering(Node& page, const QRectF& column, const QRectF& pictureColumn
         pictureColumn.isEmpty() ? std::vector<double>() : noteHeights(notes, pictureColumn.width());
     // Each try closes the rows up a little more, down to a pitch that still reads as a table.
     OrderingPlan plan;
-    for (double pitch = Table::comfortablePitch; pitch >= tightestPitch; pitch -= 4) {
-        plan = planOrdering(column, pictureColumn, table.rows.size(), besideTable, underPicture, pitch);
+    const std::vector<double> rows = Table::wrappedRows(table, column.width());
+    for (double pitch = Table::comfortablePitch; pitch >= tightestPitch; pitch -= 2) {
+        plan = planOrdering(column, pictureColumn, rows, besideTable, underPicture, pitch);
         if (plan.notes.size() == notes.size())
             break;
     }

@@ -3,6 +3,7 @@
 #include "look/theme.h"
 #include "scene/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr double padding = 10;
 constexpr double headingHeight = 38;
+// Above and below the lines of a row whose cells wrap, together: two lines fill a comfortable row.
+constexpr double wrappedRoom = 14;
 
 TextStyle headingStyle()
 {
@@ -68,9 +71,28 @@ std::vector<double> columnWidths(const TextTable& table, double room)
 
 } // namespace
 
-double Table::heightFor(std::size_t rows, double pitch)
+std::vector<double> Table::wrappedRows(const TextTable& table, double width)
 {
-    return headingHeight + pitch * static_cast<double>(rows);
+    const std::vector<double> widths = columnWidths(table, width);
+    std::vector<double> needs;
+    needs.reserve(table.rows.size());
+    for (const QStringList& row : table.rows) {
+        double tallest = 0;
+        for (qsizetype column = 0; column < std::min(row.size(), table.headings.size()); ++column) {
+            const TextStyle style = cellStyle(column);
+            const double height = Text::measure(row[column], style, widths[column] - 2 * padding).height();
+            if (height > std::round(style.size * style.lineHeight))
+                tallest = std::max(tallest, std::ceil(height));
+        }
+        needs.push_back(tallest > 0 ? tallest + wrappedRoom : 0);
+    }
+    return needs;
+}
+
+double Table::heightFor(const std::vector<double>& wrapped, double pitch)
+{
+    return std::accumulate(wrapped.begin(), wrapped.end(), headingHeight,
+                           [pitch](double sum, double need) { return sum + std::max(pitch, need); });
 }
 
 Table::Table(const QRectF& box, const TextTable& table)
@@ -89,12 +111,21 @@ Table::Table(const QRectF& box, const TextTable& table)
 
     add<Shape>(QRectF(0, 0, width(), headingHeight), ShapeStyle{.fill = theme::wash, .radius = 8});
     addRow(table.headings, headingHeight, [](qsizetype) { return headingStyle(); });
-    const double share =
-        (height() - headingHeight) / static_cast<double>(std::max<std::size_t>(table.rows.size(), 1));
-    for (const QStringList& row : table.rows) {
+    // The closest pitch that fills the box; where even the wrapped rows find no room, all share it alike.
+    std::vector<double> wrapped = wrappedRows(table, width());
+    double pitch = comfortablePitch;
+    while (pitch > 1 && heightFor(wrapped, pitch) > height())
+        pitch -= 1;
+    if (heightFor(wrapped, pitch) > height()) {
+        std::ranges::fill(wrapped, 0);
+        pitch = std::floor((height() - headingHeight)
+                           / static_cast<double>(std::max<std::size_t>(table.rows.size(), 1)));
+    }
+    for (std::size_t index = 0; index < table.rows.size(); ++index) {
+        const QStringList& row = table.rows[index];
         if (row.size() > table.headings.size())
             reportFault("a row of a table has more cells than headings: " + row.join(", "));
-        addRow(row, std::min(comfortablePitch, std::floor(share)), cellStyle);
+        addRow(row, std::max(pitch, wrapped[index]), cellStyle);
         add<Shape>(QRectF(0, m_usedHeight - 1, width(), 1), theme::rule);
     }
 }

@@ -42,9 +42,9 @@ TEST_F(BlocksTest, NotesRunOnUnderAShorterPicture)
 
 TEST_F(BlocksTest, NotesThatFindNoRoomAreReported)
 {
-    addOrdering(*page, page_places::tableColumn, QRectF(), table, notes(5));
-    EXPECT_THAT(auditScene(*stage), ElementsAre("some_page: a note of some_page has no room: Note 4",
-                                                "some_page: a note of some_page has no room: Note 5"));
+    addOrdering(*page, page_places::tableColumn, QRectF(), table, notes(6));
+    EXPECT_THAT(auditScene(*stage), ElementsAre("some_page: a note of some_page has no room: Note 5",
+                                                "some_page: a note of some_page has no room: Note 6"));
 }
 
 TEST_F(BlocksTest, FeaturesThatFindNoRoomAndCellsWithoutAColumnAreReported)

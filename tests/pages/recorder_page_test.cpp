@@ -1,4 +1,6 @@
 #include "catalogue/hosts.h"
+#include "look/table.h"
+#include "scene/text.h"
 #include "scene/tree.h"
 #include "testing.h"
 
@@ -24,6 +26,18 @@ protected:
                 lowest = std::max(lowest, box.bottom());
         });
         return row - lowest;
+    }
+
+    // The least room between the lines of a table's cell and the rules of its row, over the tab.
+    double roomAroundCellLines() const
+    {
+        double least = std::numeric_limits<double>::max();
+        forEachNode(app.page(), [&](const Node& node) {
+            const auto* cell = dynamic_cast<const Text*>(&node);
+            if (cell && node.isShown() && dynamic_cast<const Table*>(node.parent()))
+                least = std::min(least, (node.stageBox().height() - cell->textSize().height()) / 2);
+        });
+        return least;
     }
 
     static QString address(const QString& scheme, const QString& path)
@@ -175,6 +189,19 @@ TEST_F(RecorderPageTest, OrderingInfoShowsEveryNoteInEveryEdition)
             EXPECT_EQ(shown, each.notes) << each.entry << " in " << languageCode(blockOf(edition));
             EXPECT_THAT(app.audit(), IsEmpty()) << each.entry;
             EXPECT_GE(gapAboveDocuments(), 16) << each.entry;
+        }
+    }
+}
+
+TEST_F(RecorderPageTest, OrderingTableLeavesRoomAroundWrappedCells)
+{
+    for (const Langue langue : {Langue::UkEnglish, Langue::UsEnglish, Langue::French, Langue::Italian,
+                                Langue::Spanish, Langue::Dutch}) {
+        for (const auto& [entry, tab] : {std::pair{"rec9", "bt3_33"}, std::pair{"rec10", "bt3_34"}}) {
+            open(langue, entry);
+            app.tap(tab);
+            EXPECT_GE(roomAroundCellLines(), 6) << entry << " in " << languageCode(blockOf(langue));
+            EXPECT_THAT(app.audit(), IsEmpty()) << entry;
         }
     }
 }
