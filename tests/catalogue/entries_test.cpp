@@ -101,5 +101,24 @@ TEST(Entries, EachIsInEveryTableAndFile)
     }
 }
 
+// How a product frame leaves the ONVIF badge, before any pop-up of its page shows or hides it: shown on every
+// camera frame and on the frames of rec1 to rec4, hidden on those of rec5 to rec15, and hidden on the English
+// frames of cam21 to cam26 and cam29 to cam39.
+TEST(Entries, TheirFramesShowTheBadgeWhereTheFamilyAndTheModelDo)
+{
+    const QStringList hidden{"rec5",  "rec6",  "rec7",  "rec8",  "rec9", "rec10",
+                             "rec11", "rec12", "rec13", "rec14", "rec15"};
+    const QStringList hiddenInEnglish{"cam21", "cam22", "cam23", "cam24", "cam25", "cam26",
+                                      "cam29", "cam30", "cam31", "cam32", "cam33", "cam34",
+                                      "cam35", "cam36", "cam37", "cam38", "cam39"};
+    for (const Entry& each : entries()) {
+        for (const Block block : allBlocks) {
+            const bool shown = !hidden.contains(each.key)
+                               && (block != Block::English || !hiddenInEnglish.contains(each.key));
+            EXPECT_EQ(each.showsOnvifBadge(block), shown) << each.key << " in " << languageCode(block);
+        }
+    }
+}
+
 } // namespace
 } // namespace corvane

@@ -46,6 +46,59 @@ protected:
     }
 };
 
+TEST_F(RecorderPageTest, EachPageNamesItsButtonsAndCaptionsItsTabsAsItsRecordSays)
+{
+    struct Page {
+        const char* entry;
+        const char* key;
+        int tabs;
+        // Of the caption fields on the translated pages; the English ones end in "00".
+        const char* captions;
+        // The datasheet button ends in "_fr" on the French, Dutch and Spanish pages.
+        bool frenchButton;
+    };
+    // clang-format off
+    const Page pages[]{
+        {"rec1", "nxl_pe", 26, "01", true},  {"rec2", "nxl_se", 27, "01", true},
+        {"rec3", "nxl_xe", 28, "01", true},  {"rec4", "nxl_sw", 29, "01", true},
+        {"rec5", "qunos0", 30, "01", false}, {"rec6", "zok", 30, "01", false},
+        {"rec7", "ziwic6", 31, "01", false}, {"rec8", "vcdtt8", 32, "01", false},
+        {"rec9", "qoso9", 33, "01", false},  {"rec10", "zejq5", 34, "01", false},
+        {"rec11", "qzav9", 34, "00", false}, {"rec12", "kkvo5", 34, "00", false},
+        {"rec13", "otxg", 34, "00", false},  {"rec14", "otx", 34, "00", false},
+        {"rec15", "otxe", 34, "00", false},
+    };
+    const std::pair<Langue, QStringList> captionsIn[]{
+        {Langue::UkEnglish, {"Description", "Features", "Ordering info", "Dimensions", "Diagram"}},
+        {Langue::French, {"Description", "Fonctions", "Commande", "Dimensions", "Schémas"}},
+        {Langue::Dutch, {"Omschrijving", "Kenmerken", "Bestellen", "Afmetingen", "Diagram"}},
+        {Langue::Italian, {"Descrizione", "Caratteristiche", "Ordinazione", "Dimensioni", "Schema"}},
+        {Langue::Spanish, {"Descripción", "Características", "Pedidos", "Dimensiones", "Diagramas"}},
+    };
+    // clang-format on
+    const QStringList vigilonCaptions{"Description", "Features", "Ordering info", "Diagram", "Comparison"};
+    for (const auto& [langue, captions] : captionsIn) {
+        const bool isEnglish = langue == Langue::UkEnglish;
+        for (const Page& page : pages) {
+            const bool isVigilon = QString(page.key).startsWith("otx");
+            if (isVigilon && !isEnglish)
+                continue;
+            open(langue, page.entry);
+            const QString suffix = isEnglish ? "00" : page.captions;
+            QStringList shown;
+            for (const char* field : {"1", "2", "3", "4", "6"})
+                shown << app.text(QString("txt_menu%1_%2").arg(field, suffix));
+            EXPECT_EQ(shown, isVigilon ? vigilonCaptions : captions) << page.entry << ' ' << suffix;
+            const bool endsInFr = page.frenchButton && langue != Langue::Italian && !isEnglish;
+            EXPECT_TRUE(app.isShown(QString("bt_qr_mc_") + page.key + (endsInFr ? "_fr" : ""))) << page.entry;
+            for (int tab = 5; tab >= 1; --tab) {
+                app.tap(QString("bt%1_%2").arg(tab).arg(page.tabs));
+                EXPECT_EQ(app.page().currentFrame(), tab) << page.entry;
+            }
+        }
+    }
+}
+
 TEST_F(RecorderPageTest, VigilonPageReachedInFrenchStaysEnglishAndOpensTheUkDatasheet)
 {
     app.showFamily(Family::Vigilon);
