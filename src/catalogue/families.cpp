@@ -1,5 +1,7 @@
 #include "catalogue/families.h"
 
+#include "catalogue/lookup.h"
+
 namespace corvane {
 
 const std::vector<FamilyInfo>& families()
@@ -35,7 +37,7 @@ const std::vector<FamilyInfo>& families()
 
 const FamilyInfo& familyInfo(Family family)
 {
-    return families()[static_cast<std::size_t>(family) - 1];
+    return rowOf(families(), family, &FamilyInfo::family, "families()");
 }
 
 } // namespace corvane

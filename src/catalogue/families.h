@@ -57,6 +57,7 @@ struct FamilyInfo {
 };
 
 const std::vector<FamilyInfo>& families();
+// Throws MissingKey.
 const FamilyInfo& familyInfo(Family family);
 
 } // namespace corvane

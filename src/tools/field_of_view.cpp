@@ -1,10 +1,13 @@
 #include "tools/field_of_view.h"
 
+#include "catalogue/lookup.h"
+
 #include <QLocale>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 namespace corvane {
 
@@ -91,9 +94,10 @@ quint32 FieldOfView::ppm() const
 
 const DensityClass& FieldOfView::densityClass() const
 {
-    return *std::find_if(
-        densityClasses().rbegin(), densityClasses().rend(),
-        [this](const DensityClass& known) { return ppm() >= known.leastPerMetre / unit.m_ft; });
+    return rowWhere(
+        densityClasses() | std::views::reverse,
+        [this](const DensityClass& known) { return ppm() >= known.leastPerMetre / unit.m_ft; },
+        QString::number(ppm()) + ' ' + unit.densityLabel, "densityClasses()");
 }
 
 double FieldOfView::figureScale() const

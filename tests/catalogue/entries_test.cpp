@@ -25,7 +25,7 @@ public:
         need(entry.withdrawn || entry.badgeFrame > 0, "the ONVIF logos: give it a .badgeFrame");
         try {
             entry.kind() == Kind::Camera ? searchCamera() : searchRecorder();
-        } catch (const MissingEntry& missing) {
+        } catch (const MissingKey& missing) {
             gaps << missing.what();
         }
     }
