@@ -6,6 +6,12 @@
 
 #include "claims.h"
 
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
 namespace corvane {
 namespace {
 
@@ -226,6 +232,64 @@ TEST(RecorderProse, EachRecorderSaysWhatItsFamilyAndItsModelsHold)
         ++recorders;
     }
     EXPECT_EQ(recorders, std::ranges::count(entries(), Kind::Recorder, &Entry::kind));
+}
+
+// A copy of the content in which rec7, whose versions share one part number, has one for each version.
+class ContentWithOwnNumbersForRec7 {
+public:
+    ContentWithOwnNumbersForRec7()
+    {
+        const QString from = ":/corvane/content";
+        for (QDirIterator each(from, QDir::Files, QDirIterator::Subdirectories); each.hasNext();) {
+            const QString path = each.next();
+            const QString to = m_folder.filePath(path.mid(from.size() + 1));
+            QDir().mkpath(QFileInfo(to).path());
+            QFile::copy(path, to);
+            QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        QFile file(m_folder.filePath("common/recorder_facts.json"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QJsonObject facts = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        QJsonObject entries = facts["entries"].toObject();
+        QJsonObject rec7 = entries["rec7"].toObject();
+        rec7["partNumbers"] = QJsonArray{"QWWoz7if8", "QWWoz7if9", "QWWoz7if0"};
+        entries["rec7"] = rec7;
+        facts["entries"] = entries;
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(facts).toJson());
+    }
+
+    Content content() const { return Content(m_folder.path()); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST(RecorderProse, APartNumberIsToldOnceOnlyWhereTheVersionsShareIt)
+{
+    const auto said = [](const Content& content, const char* key) {
+        QStringList lines;
+        for (const FeatureLine& line : recorderOrderingNotes(content, entry(key), Block::English))
+            lines << line.title + ": " + line.text;
+        const std::vector<FeaturePage> pages = recorderFeaturePages(content, entry(key), Block::English);
+        for (const FeatureLine& line : pages.back().features)
+            lines << line.title + ": " + line.text;
+        return lines.filter("Specify").join('\n') + referenceGuideLead(content, entry(key), Block::English);
+    };
+    const Content shipped;
+    EXPECT_THAT(said(shipped, "rec7").toStdString(), testing::HasSubstr("QWWoz7if8"));
+    EXPECT_EQ(recorderOrdering(shipped, entry("rec7"), Block::English).rows.front().value(0), "8");
+
+    const ContentWithOwnNumbersForRec7 fixture;
+    const Content content = fixture.content();
+    EXPECT_EQ(said(content, "rec7"), "");
+    QStringList numbers;
+    for (const QStringList& row : recorderOrdering(content, entry("rec7"), Block::English).rows)
+        numbers << row.value(0);
+    EXPECT_THAT(numbers, ElementsAre("QWWoz7if8", "QWWoz7if9", "QWWoz7if0"));
+    EXPECT_EQ(recorderReferences(content, entry("rec7"), Block::English).headings.mid(1),
+              QStringList({"QWWoz7if8", "QWWoz7if9", "QWWoz7if0"}));
 }
 
 } // namespace
