@@ -232,6 +232,18 @@ TEST(RecorderProse, EachRecorderSaysWhatItsFamilyAndItsModelsHold)
         ++recorders;
     }
     EXPECT_EQ(recorders, std::ranges::count(entries(), Kind::Recorder, &Entry::kind));
+
+    // Each camera family is counted by its own icon.
+    for (const auto& [key, icons] :
+         {std::pair{"rec9",
+                    QStringList{"marks/bnc", "icons/analytics", "icons/video", "icons/lens", "icons/list"}},
+          {"rec13", {"icons/analytics", "icons/video", "icons/lens", "icons/list", "icons/list"}}}) {
+        QStringList shown;
+        const std::vector<FeaturePage> pages = recorderFeaturePages(content, entry(key), Block::English);
+        for (const FeatureLine& feature : pages.at(2).features)
+            shown << feature.icon;
+        EXPECT_EQ(shown, icons) << key;
+    }
 }
 
 // A copy of the content in which rec7, whose versions share one part number, has one for each version.

@@ -75,8 +75,12 @@ TEST_F(RootTest, AProductFrameSetsTheBadgeTheLogosTheGlowAndTheTopBar)
         bool badge;
     };
     for (const Case& c : {Case{Family::Altavo, "btn_1e", "clp_voni", 1, true},
+                          Case{Family::TorvexIp, "btn_1p", "clp_t8g", 3, true},
+                          Case{Family::Pvx, "btn_1h", "clp_qvbr95", 6, false},
+                          Case{Family::Lyra, "btn_1qcq", "clp_zu34s9gr0", 2, true},
                           Case{Family::Nexalor, "btn_4m", "clp_nexalorsw", 7, true},
                           Case{Family::TorvexNvr, "btn_4n", "clp_quv6", 6, false},
+                          Case{Family::TorvexDvr, "btn_1d", "clp_qoso9", 6, false},
                           Case{Family::Vigilon, "btn_1vg", "clp_otxg", 8, false}}) {
         app.showFamily(c.family);
         app.tap(c.button);
