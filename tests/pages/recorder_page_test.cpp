@@ -92,6 +92,8 @@ TEST_F(RecorderPageTest, EachPageNamesItsButtonsAndCaptionsItsTabsAsItsRecordSay
             for (const char* field : {"1", "2", "3", "4", "6"})
                 shown << app.text(QString("txt_menu%1_%2").arg(field, suffix));
             EXPECT_EQ(shown, isVigilon ? vigilonCaptions : captions) << page.entry << ' ' << suffix;
+            if (isVigilon)
+                EXPECT_EQ(app.text("txt_vigilon_list"), "VIGILON Supported IP Cameras") << page.entry;
             const bool endsInFr = page.frenchButton && langue != Langue::Italian && !isEnglish;
             EXPECT_TRUE(app.isShown(QString("bt_qr_mc_") + page.key + (endsInFr ? "_fr" : ""))) << page.entry;
             for (int tab = 5; tab >= 1; --tab) {
