@@ -32,8 +32,8 @@ std::vector<const FamilyInfo*> cameraFamilies(const Entry& recorder)
             cameras.push_back(&info);
     }
     const bool analog = familyInfo(recorder.family).analog;
-    std::ranges::stable_partition(cameras,
-                                  [analog](const FamilyInfo* info) { return info->analog == analog; });
+    std::stable_partition(cameras.begin(), cameras.end(),
+                          [analog](const FamilyInfo* info) { return info->analog == analog; });
     return cameras;
 }
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <ranges>
 
 namespace corvane {
 
@@ -94,8 +93,14 @@ quint32 FieldOfView::ppm() const
 
 const DensityClass& FieldOfView::densityClass() const
 {
+    // The classes from the top, so that the first that the density reaches is the highest.
+    struct FromTheTop {
+        const std::vector<DensityClass>& classes;
+        auto begin() const { return classes.rbegin(); }
+        auto end() const { return classes.rend(); }
+    };
     return rowWhere(
-        densityClasses() | std::views::reverse,
+        FromTheTop{densityClasses()},
         [this](const DensityClass& known) { return ppm() >= known.leastPerMetre / unit.m_ft; },
         QString::number(ppm()) + ' ' + unit.densityLabel, "densityClasses()");
 }
