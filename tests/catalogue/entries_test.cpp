@@ -121,8 +121,9 @@ TEST(Entries, TheirFramesShowTheBadgeWhereTheFamilyAndTheModelDoAndTheirLogos)
             "8")
             .split(' ');
     for (const Entry& each : entries()) {
-        if (!each.withdrawn)
+        if (!each.withdrawn) {
             EXPECT_EQ(QString::number(each.badgeFrame), logos.value(logos.indexOf(each.key) + 1)) << each.key;
+        }
         for (const Block block : allBlocks) {
             const bool shown = !hidden.contains(each.key)
                                && (block != Block::English || !hiddenInEnglish.contains(each.key));

@@ -92,8 +92,9 @@ TEST_F(RecorderPageTest, EachPageNamesItsButtonsAndCaptionsItsTabsAsItsRecordSay
             for (const char* field : {"1", "2", "3", "4", "6"})
                 shown << app.text(QString("txt_menu%1_%2").arg(field, suffix));
             EXPECT_EQ(shown, isVigilon ? vigilonCaptions : captions) << page.entry << ' ' << suffix;
-            if (isVigilon)
+            if (isVigilon) {
                 EXPECT_EQ(app.text("txt_vigilon_list"), "VIGILON Supported IP Cameras") << page.entry;
+            }
             const bool endsInFr = page.frenchButton && langue != Langue::Italian && !isEnglish;
             EXPECT_TRUE(app.isShown(QString("bt_qr_mc_") + page.key + (endsInFr ? "_fr" : ""))) << page.entry;
             for (int tab = 5; tab >= 1; --tab) {
@@ -189,8 +190,9 @@ TEST_F(RecorderPageTest, EachPageHasItsClassFadesItsPictureAndOffersItsReference
         for (int tab = 1; tab <= 5; ++tab) {
             app.tap(QString("bt%1_%2").arg(tab).arg(page.tabs));
             seen.push_back(app.node(QString("mc_") + page.key).opacity());
-            if (tab == 3)
+            if (tab == 3) {
                 EXPECT_EQ(app.isShown(QString("bt_ref_") + page.key), row.reference) << row.className;
+            }
         }
         EXPECT_EQ(seen, row.opacities) << row.className;
     }
