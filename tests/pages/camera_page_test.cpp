@@ -18,7 +18,12 @@ protected:
     void open(const QString& entryKey, Langue langue)
     {
         app.chooseLanguage(langue);
-        app.openPage(entryKey);
+        const Entry& camera = entry(entryKey);
+        // No tile leads to a withdrawn camera.
+        if (camera.withdrawn)
+            app.root().gotoAndStop(frame_map::product(camera, blockOf(langue)));
+        else
+            app.openPage(entryKey);
     }
 
     // The shown nodes whose whole name matches.
@@ -99,14 +104,72 @@ TEST_F(CameraPageTest, EachPageHasTheClassOfItsModelAndLanguage)
     // clang-format on
     for (const auto& [key, names] : classes) {
         for (int each = 0; const Langue langue : {UkEnglish, French, Dutch, Italian, Spanish}) {
-            app.chooseLanguage(langue);
-            const Entry& camera = entry(key);
-            // No tile leads to a withdrawn camera.
-            if (camera.withdrawn)
-                app.root().gotoAndStop(frame_map::product(camera, blockOf(langue)));
-            else
-                app.openPage(key);
+            open(key, langue);
             EXPECT_EQ(app.page().className(), names.at(each++)) << key;
+        }
+    }
+}
+
+TEST_F(CameraPageTest, EachPageShowsThePictureOfItsModelAndLanguage)
+{
+    // One name for all five pages, or one each in the order UK English, French, Dutch, Italian, Spanish.
+    // clang-format off
+    const std::pair<const char*, std::vector<const char*>> pictures[]{
+    {"cam1", {"mc_znn706", "mc_vtcqq", "mc_vtcqq", "mc_vtcqq", "mc_vtcqq"}},
+    {"cam2", {"mc_qqi", "mc_zmg7", "mc_zmg7", "mc_zmg7", "mc_zmg7"}},
+    {"cam3", {"mc_z6c", "mc_t0t", "mc_t0t", "mc_t0t", "mc_t0t"}},
+    {"cam4", {"mc_k9u7"}},
+    {"cam5", {"mc_k2i", "mc_z5i", "mc_z5i", "mc_z5i", "mc_z5i"}},
+    {"cam6", {"mc_t8g"}},
+    {"cam7", {"mc_tak"}},
+    {"cam8", {"mc_zaz"}},
+    {"cam9", {"mc_teq7su2"}},
+    {"cam10", {"mc_kal7"}},
+    {"cam11", {"mc_quron5"}},
+    {"cam12", {"mc_vjc4"}},
+    {"cam13", {"mc_qkn0"}},
+    {"cam14", {"mc_qaq0"}},
+    {"cam15", {"mc_zad542r"}},
+    {"cam16", {"mc_voni"}},
+    {"cam17", {"mc_zibi"}},
+    {"cam18", {"mc_v4v2ba6"}},
+    {"cam19", {"mc_kwlp"}},
+    {"cam20", {"mc_tmf3"}},
+    {"cam21", {"mc_vn286"}},
+    {"cam22", {"mc_ku93"}},
+    {"cam23", {"mc_vo60"}},
+    {"cam24", {"mc_tz800"}},
+    {"cam25", {"mc_ke31"}},
+    {"cam26", {"mc_kejq"}},
+    {"cam27", {"mc_kr9v"}},
+    {"cam28", {"mc_zara"}},
+    {"cam29", {"mc_qvbr95"}},
+    {"cam30", {"mc_zi79"}},
+    {"cam31", {"mc_qe64"}},
+    {"cam32", {"mc_qa7lv0"}},
+    {"cam33", {"mc_tu68"}},
+    {"cam34", {"mc_qj41"}},
+    {"cam35", {"mc_vf98c"}},
+    {"cam36", {"mc_za93p"}},
+    {"cam37", {"mc_kut10"}},
+    {"cam38", {"mc_tlub2"}},
+    {"cam39", {"mc_zet05"}},
+    {"cam40", {"mc_vev8"}},
+    {"cam41", {"mc_tar8n1"}},
+    {"cam42", {"mc_k9u7"}},
+    {"cam43", {"mc_vq03u89"}},
+    {"cam44", {"mc_kl13b4"}},
+    {"cam45", {"mc_qu48wq2"}},
+    {"cam46", {"mc_vp31vo8"}},
+    {"cam47", {"mc_qe01ol3"}},
+    {"cam48", {"mc_tw73us5"}},
+    };
+    // clang-format on
+    for (const auto& [key, names] : pictures) {
+        for (std::size_t each = 0; const Langue langue : {UkEnglish, French, Dutch, Italian, Spanish}) {
+            open(key, langue);
+            const QString picture = names.at(names.size() == 1 ? 0 : each++);
+            EXPECT_EQ(shown(picture).size(), 1U) << key << ' ' << picture;
         }
     }
 }
