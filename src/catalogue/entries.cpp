@@ -269,10 +269,7 @@ const std::vector<Entry>& entries()
 
 const Entry& entry(const QString& key)
 {
-    const auto found = std::ranges::find(entries(), key, &Entry::key);
-    if (found == entries().end())
-        throw std::out_of_range("no catalogue entry " + key.toStdString());
-    return *found;
+    return rowOf(entries(), key, &Entry::key, "entries()");
 }
 
 bool Entry::has(Feature feature) const

@@ -51,7 +51,7 @@ struct MissingEntry : MissingKey {
 
 // Cameras, then recorders, by number.
 const std::vector<Entry>& entries();
-// Throws std::out_of_range for a key that is not in the table.
+// Throws MissingKey.
 const Entry& entry(const QString& key);
 
 // The filter rule: a tile stays normal only while its model has every pressed feature of its kind.

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,11 +16,21 @@ enum class Family { Altavo = 1, TorvexIp, Pvx, Nexalor, TorvexNvr, TorvexDvr, Ly
 // The place of a family's tab in the series row.
 enum class Series { First, Torvex, Third };
 
+// A list of cameras that a family's recorders work with, which the maker keeps on the document server.
+struct CameraList {
+    // The button on the recorders' pages, the field of its caption, and the content key of that.
+    QString button;
+    QString captionField;
+    QString caption;
+    // Its path on the document server, over HTTPS.
+    QString path;
+};
+
 struct FamilyInfo {
     Family family;
     // Names the family in content/*/families.json.
     QString key;
-    // English in every language.
+    // English in every language. Where the title is of two words, a tab may write them on two lines.
     QString title;
     // Ends the names of the family's tile buttons.
     QString group;
@@ -38,10 +49,16 @@ struct FamilyInfo {
     bool onvif = true;
     // False where the English pages hide that badge.
     bool badgeInEnglish = true;
+    // Each entry into the family's frame of the selection screen wires the tabs again, and sets 4 MP as the
+    // resolution icon pressed last; with the 4 MP or 5 MP icon pressed, it explains the 4 MP one.
+    bool wiresTheTabs = false;
+
+    // Cameras: the icon by which a recorder's cameras page counts the family's models that work with it.
+    QString cameraCountIcon = "icons/video";
 
     // Recorders: the cameras that they work with are on a list of the family's own, which their pages open,
     // rather than in the SKU list; few of them are Torvex cameras.
-    bool ownCameraList = false;
+    std::optional<CameraList> cameraList;
     // Recorders: the installation page says that the cameras come in over network cable.
     bool networkCabling = false;
     // Recorders: they detect intruders, loiterers and plates, and their last feature page tells of that
@@ -49,6 +66,8 @@ struct FamilyInfo {
     bool analytics = false;
     // Recorders: a model of fewer than 64 channels points to the larger ones.
     bool pointsToLargerModels = false;
+    // Recorders: the hardware drives a monitor of its own.
+    bool localMonitor = false;
     // Recorders: the key of their column in the SKU list, and those of the hybrids and of the models that
     // take cameras of more than 8 MP, where these have a column of their own.
     std::string_view skuColumn;
@@ -57,6 +76,7 @@ struct FamilyInfo {
 };
 
 const std::vector<FamilyInfo>& families();
+// Throws MissingKey.
 const FamilyInfo& familyInfo(Family family);
 
 } // namespace corvane

@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -31,6 +33,14 @@ QString resolutionOf(const Content& content, const Entry& entry, int megapixels)
 }
 
 } // namespace
+
+QString RecorderVersion::stem() const
+{
+    QString stem = partNumber;
+    while (stem.endsWith('.'))
+        stem.chop(1);
+    return stem;
+}
 
 RecorderFacts::RecorderFacts(const Content& content, const Entry& entry)
     : entry(entry)
@@ -67,6 +77,13 @@ int recordingDays(const Content& content, int terabytes, int channels)
     constexpr double secondsPerDay = 24 * 60 * 60;
     const int megabitsPerSecond = channels * content.value("recorder_facts.assumed.cameraMegabits").toInt();
     return static_cast<int>(terabytes * megabitsPerTerabyte / (megabitsPerSecond * secondsPerDay));
+}
+
+bool RecorderFacts::sharesOnePartNumber() const
+{
+    return versions.size() > 1 && std::ranges::all_of(versions, [this](const RecorderVersion& version) {
+               return version.partNumber == versions.front().partNumber;
+           });
 }
 
 } // namespace corvane

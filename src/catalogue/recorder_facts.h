@@ -15,6 +15,10 @@ struct RecorderVersion {
     // The drive that is fitted; 0 where the part number does not settle it.
     int terabytes = 0;
     bool soldInUs = true;
+
+    // Some part numbers are known only by their beginning; the dots stand for the rest.
+    bool isStem() const { return partNumber.endsWith('.'); }
+    QString stem() const;
 };
 
 // What is known of a recorder: its entry, and what recorder_facts.json states and assumes.
@@ -29,6 +33,9 @@ struct RecorderFacts {
     int fewestChannels() const { return versions.front().channels; }
     int mostChannels() const { return versions.back().channels; }
     int poePorts(int channels) const { return std::min(channels, mostPoePorts); }
+    // Versions that differ only in their number of channels may share one part number, which is then told
+    // once, in words.
+    bool sharesOnePartNumber() const;
     // The key of its column in the SKU list.
     std::string_view compatibilityColumn() const;
 

@@ -1,7 +1,7 @@
 #include "pages/camera_record.h"
 
 #include <algorithm>
-#include <map>
+#include <iterator>
 
 namespace corvane {
 
@@ -63,19 +63,13 @@ QString CameraRecord::popupName(Demo demo) const
 
 const CameraRecord& cameraRecord(const Entry& entry)
 {
-    static const auto byEntry = [] {
-        std::map<QString, CameraRecord> all;
-        for (const auto family :
-             {altavoRecords, torvexIpRecords, pvxRecords, pvxBulletRecords, lyraRecords}) {
-            for (const CameraRecord& record : family())
-                all.emplace(record.entry, record);
-        }
-        return all;
+    static const auto all = [] {
+        CameraRecords records;
+        for (const auto family : {altavoRecords, torvexIpRecords, pvxRecords, pvxBulletRecords, lyraRecords})
+            std::ranges::copy(family(), std::back_inserter(records));
+        return records;
     }();
-    const auto found = byEntry.find(entry.key);
-    if (found == byEntry.end())
-        throw MissingEntry(entry, "its family's table of records under src/pages/");
-    return found->second;
+    return rowOf(all, entry.key, &CameraRecord::entry, "its family's table of records under src/pages/");
 }
 
 } // namespace corvane

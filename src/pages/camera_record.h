@@ -86,7 +86,7 @@ CameraRecords pvxRecords();
 CameraRecords pvxBulletRecords();
 CameraRecords lyraRecords();
 
-// Throws MissingEntry.
+// Throws MissingKey.
 const CameraRecord& cameraRecord(const Entry& entry);
 
 } // namespace corvane

@@ -125,7 +125,7 @@ private:
             return {product("cam22", "analogDome"), product("cam33", "analogBullet"),
                     product("cam23", "analogBall")};
         // A family with a camera list of its own takes few of the Torvex cameras.
-        const bool listed = familyInfo(m_facts.entry.family).ownCameraList;
+        const bool listed = familyInfo(m_facts.entry.family).cameraList.has_value();
         return {product(listed ? "cam3" : "cam4", "dome"), product(listed ? "cam2" : "cam9", "bullet"),
                 m_facts.has(Feature::Dewarping) ? product("cam14", "fisheye") : product("cam19", "ptz")};
     }

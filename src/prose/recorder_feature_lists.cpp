@@ -23,19 +23,33 @@ struct Claim {
     bool conditional = false;
 };
 
+// The camera families, those of the recorder's own signal first.
+std::vector<const FamilyInfo*> cameraFamilies(const Entry& recorder)
+{
+    std::vector<const FamilyInfo*> cameras;
+    for (const FamilyInfo& info : families()) {
+        if (info.kind == Kind::Camera)
+            cameras.push_back(&info);
+    }
+    const bool analog = familyInfo(recorder.family).analog;
+    std::stable_partition(cameras.begin(), cameras.end(),
+                          [analog](const FamilyInfo* info) { return info->analog == analog; });
+    return cameras;
+}
+
 // Counts the part numbers of one camera family that the SKU list gives as compatible.
-Claim compatibleCameras(const RecorderFacts& facts, Family family, const QString& icon)
+Claim compatibleCameras(const RecorderFacts& facts, const FamilyInfo& cameras)
 {
     const auto column = &rowOf(compatibilityColumns, facts.compatibilityColumn(), &CompatibilityColumn::key,
                                "compatibilityColumns")
                         - compatibilityColumns.data();
     QByteArray signs;
     for (const SkuRow& row : skuRows()) {
-        if (entry(row.entry).family == family)
+        if (entry(row.entry).family == cameras.family)
             signs += row.compatibility[column];
     }
     const qsizetype compatible = signs.size() - signs.count('-');
-    return {familyInfo(family).key, icon, compatible > 0, {compatible}, signs.contains('*')};
+    return {cameras.key, cameras.cameraCountIcon, compatible > 0, {compatible}, signs.contains('*')};
 }
 
 // Everything that the maker's data or the stated assumptions let us say of a recorder, and whether it is true
@@ -44,13 +58,12 @@ std::vector<Claim> claimsAbout(const Content& content, const RecorderFacts& fact
 {
     using enum Feature;
     const int channels = facts.mostChannels();
-    const QString& partNumber = facts.versions.front().partNumber;
-    const bool isStem = partNumber.endsWith('.');
+    const RecorderVersion& first = facts.versions.front();
     const FamilyInfo& family = familyInfo(facts.entry.family);
     const bool hardware = !facts.isSoftware();
     const auto [smallestDrive, largestDrive] =
         std::ranges::minmax(facts.versions, {}, &RecorderVersion::terabytes);
-    return {
+    std::vector<Claim> claims{
         {"channels", QString("features/rec_%1ch").arg(channels), true, {channels}},
         {"ultraHd", "features/rec_4k", facts.has(Records4k)},
         {"fourMegapixels", "features/rec_4m", facts.has(Records4Mp) && !facts.has(Records4k)},
@@ -79,19 +92,15 @@ std::vector<Claim> claimsAbout(const Content& content, const RecorderFacts& fact
           content.value("recorder_facts.assumed.cameraMegabits").toInt(), facts.mostTerabytes}},
         {"onSite", "icons/lock", hardware},
 
-        compatibleCameras(facts, Family::Pvx, "marks/bnc"),
-        compatibleCameras(facts, Family::Altavo, "icons/analytics"),
-        compatibleCameras(facts, Family::TorvexIp, "icons/video"),
-        compatibleCameras(facts, Family::Lyra, "icons/lens"),
         {"skuList", "icons/list"},
-        {"supported", "icons/list", family.ownCameraList},
+        {"supported", "icons/list", family.cameraList.has_value()},
         {"onvif", "icons/globe", family.onvif},
 
         {"poe", "features/rec_poe", facts.has(PoePorts), {facts.poePorts(channels)}},
         {"coax", "marks/bnc", facts.takesCoax()},
         {"hybrid", "marks/rj45", facts.isHybrid()},
         {"ipVideo", "marks/rj45", family.networkCabling},
-        {"monitor", "icons/screens", hardware && family.series == Series::Torvex},
+        {"monitor", "icons/screens", hardware && family.localMonitor},
         {"network", "icons/network", hardware && facts.networkPorts == 1},
         {"twoNetworks", "icons/network", facts.networkPorts == 2},
         {"rack", "icons/drive", facts.housing == "rack", {facts.rackUnits}},
@@ -110,15 +119,15 @@ std::vector<Claim> claimsAbout(const Content& content, const RecorderFacts& fact
         {"toLargerNvr", "features/rec_64ch", family.pointsToLargerModels && channels < 64},
         {"datasheet", "icons/document"},
 
-        {"orderStem", "icons/document", isStem},
-        {"orderChannels",
-         "icons/list",
-         !isStem && facts.versions.size() > 1 && !facts.takesCoax(),
-         {partNumber}},
-        {"matchIp", "icons/video", !family.ownCameraList && !facts.takesCoax()},
+        {"orderStem", "icons/document", first.isStem()},
+        {"orderChannels", "icons/list", !first.isStem() && facts.sharesOnePartNumber(), {first.partNumber}},
+        {"matchIp", "icons/video", !family.cameraList && !facts.takesCoax()},
         {"matchAnalog", "icons/video", facts.takesCoax()},
         {"server", "icons/info", !hardware},
     };
+    for (const FamilyInfo* cameras : cameraFamilies(facts.entry))
+        claims.push_back(compatibleCameras(facts, *cameras));
+    return claims;
 }
 
 // Picks, in the order asked for, the features that one recorder has.
@@ -168,11 +177,15 @@ private:
 std::vector<FeaturePage> recorderFeaturePages(const Content& content, const Entry& entry, Block block)
 {
     const FeaturePicker picker(content, entry, block);
+    QStringList cameras;
+    for (const FamilyInfo* family : cameraFamilies(entry))
+        cameras << family->key;
     return {
         picker.page("recording", {"channels", "ultraHd", "fourMegapixels", "firstChannel", "fullHd",
                                   "megapixels", "dewarping", "analogHd", "viewing"}),
         picker.page("storage", {"drives", "drive", "raid", "driveFitted", "capacity", "days", "onSite"}),
-        picker.page("cameras", {"pvx", "altavo", "torv", "lyraseries", "supported", "skuList"}),
+        picker.page("cameras", cameras << "supported"
+                                       << "skuList"),
         picker.page("installation", {"poe", "coax", "hybrid", "ipVideo", "monitor", "network", "twoNetworks",
                                      "rack", "desktop", "embedded"}),
         familyInfo(entry.family).analytics

@@ -62,35 +62,13 @@ TextTable columnPerItem(const std::vector<Cells>& items, const RecorderPhraseboo
     return {.headings = rows.front(), .rows = {rows.begin() + 1, rows.end()}};
 }
 
-// Some part numbers are known only by their beginning; the dots stand for the rest.
-bool isStem(const QString& partNumber)
-{
-    return partNumber.endsWith('.');
-}
-
-QString stemOf(QString partNumber)
-{
-    while (isStem(partNumber))
-        partNumber.chop(1);
-    return partNumber;
-}
-
-// Versions that differ only in their number of channels may share one part number.
-bool sharesOnePartNumber(const RecorderFacts& facts)
-{
-    return facts.versions.size() > 1
-           && std::ranges::all_of(facts.versions, [&](const RecorderVersion& version) {
-                  return version.partNumber == facts.versions.front().partNumber;
-              });
-}
-
 // A version's part number, or what is known of it; nothing where the versions share one, which is then told
 // once, in words.
 Cells partNumberCell(const RecorderFacts& facts, const RecorderVersion& version)
 {
-    if (isStem(version.partNumber))
-        return {{"partNumberStart", stemOf(version.partNumber)}};
-    return sharesOnePartNumber(facts) ? Cells{} : Cells{{"partNumber", version.partNumber}};
+    if (version.isStem())
+        return {{"partNumberStart", version.stem()}};
+    return facts.sharesOnePartNumber() ? Cells{} : Cells{{"partNumber", version.partNumber}};
 }
 
 Cells orderingRow(const RecorderFacts& facts, const RecorderVersion& version, const RecorderPhrasebook& words)
@@ -180,10 +158,10 @@ QString referenceGuideLead(const Content& content, const Entry& entry, Block blo
 {
     const RecorderFacts facts(content, entry);
     const RecorderPhrasebook words(content, block);
-    const QString& partNumber = facts.versions.front().partNumber;
-    if (isStem(partNumber))
+    const RecorderVersion& first = facts.versions.front();
+    if (first.isStem())
         return words("feature.orderStem.text");
-    return sharesOnePartNumber(facts) ? words("feature.orderChannels.text", partNumber) : QString();
+    return facts.sharesOnePartNumber() ? words("feature.orderChannels.text", first.partNumber) : QString();
 }
 
 QString recordingTimeNote(const Content& content, Block block)

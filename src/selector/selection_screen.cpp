@@ -77,7 +77,7 @@ void SelectionScreen::enterFamilyFrame()
         m_icons.offerCameraIcons(family());
         m_icons.explainCameraFeature({});
     }
-    if (family() == Family::Altavo) {
+    if (familyInfo(family()).wiresTheTabs) {
         if (m_state.fct.contains(Feature::Megapixels4Or5))
             m_icons.explainCameraFeature("captions.icoc_4m");
         m_state.res4ou5 = 4;
@@ -101,9 +101,11 @@ void SelectionScreen::writeVigilonCaption()
 {
     if (!leadsToEnglishOnlyFamily(family()))
         return;
+    // The title of the family behind the tab, on two lines.
+    const QString& title = familyInfo(*familyBehind(FamilyTab::ThirdSeries, family(), Block::English)).title;
     const bool isOffered = m_state.block() == Block::English;
-    txt_vigilon_h->setText(isOffered ? "VIGILON" : "");
-    txt_vigilon_b->setText(isOffered ? "NVRs" : "");
+    txt_vigilon_h->setText(isOffered ? title.section(' ', 0, 0) : "");
+    txt_vigilon_b->setText(isOffered ? title.section(' ', 1) : "");
 }
 
 void SelectionScreen::registerTabs()

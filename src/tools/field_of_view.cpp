@@ -1,5 +1,7 @@
 #include "tools/field_of_view.h"
 
+#include "catalogue/lookup.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -91,9 +93,16 @@ quint32 FieldOfView::ppm() const
 
 const DensityClass& FieldOfView::densityClass() const
 {
-    return *std::find_if(
-        densityClasses().rbegin(), densityClasses().rend(),
-        [this](const DensityClass& known) { return ppm() >= known.leastPerMetre / unit.m_ft; });
+    // The classes from the top, so that the first that the density reaches is the highest.
+    struct FromTheTop {
+        const std::vector<DensityClass>& classes;
+        auto begin() const { return classes.rbegin(); }
+        auto end() const { return classes.rend(); }
+    };
+    return rowWhere(
+        FromTheTop{densityClasses()},
+        [this](const DensityClass& known) { return ppm() >= known.leastPerMetre / unit.m_ft; },
+        QString::number(ppm()) + ' ' + unit.densityLabel, "densityClasses()");
 }
 
 double FieldOfView::figureScale() const

@@ -1,5 +1,6 @@
 #include "testing.h"
 
+#include "catalogue/entries.h"
 #include "catalogue/lookup.h"
 
 namespace corvane {
@@ -35,6 +36,12 @@ TEST(Lookup, FindsTheRowOrNamesTheKeyAndTheTable)
                       rows, [](const Row& row) { return row.key.isEmpty(); }, "no key", "rows");
               }),
               "no key is missing from rows");
+}
+
+TEST(Lookup, TheCataloguesTablesNameTheKeyThatTheyLack)
+{
+    EXPECT_EQ(failureOf([] { entry("cam99"); }), "cam99 is missing from entries()");
+    EXPECT_EQ(failureOf([] { familyInfo(static_cast<Family>(9)); }), "9 is missing from families()");
 }
 
 } // namespace

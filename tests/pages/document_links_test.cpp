@@ -20,9 +20,12 @@ struct Link {
     const char* address;
 };
 
-// The server knows each document and viewer by its exact address, and the names, separators and schemes of
-// many of them follow no rule. One that goes by one name over HTTP in all six editions is here in one of
-// them, which holds its name; any other is here in all six.
+// Every document and viewer that a product page opens, by the button that opens it: datasheets, the mounts,
+// lens and accessories sheets, certificates, 360-degree viewers and the Vigilon camera list. The server knows
+// each by its exact address, and the names, separators and schemes of many of them follow no rule. One that
+// goes by one name over HTTP in all six editions is here in one of them, which holds its name and its button;
+// any other is here in all six. So the table holds every name, every departure from the usual forms and
+// those forms in each edition, but not that each page applies them in every edition.
 // clang-format off
 const std::vector<Link> links{
     // Altavo
@@ -49,6 +52,9 @@ const std::vector<Link> links{
     {"cam5", Spanish, 1, "btds_k2i_french", "http://*/pdfs/cctv/es/Spanish-K0EC.pdf"},
     {"cam5", Dutch, 1, "btds_k2i_french", "http://*/pdfs/cctv/nl/Dutch-K0EC.pdf"},
     {"cam5", French, 5, "btds_mount2b_french", "http://*/pdfs/cctv/fr/French-mount2.pdf"},
+    {"cam5", Italian, 5, "btds_mount2b_french", "http://*/pdfs/cctv/it/Italian-mount2.pdf"},
+    {"cam5", Spanish, 5, "btds_mount2b_french", "http://*/pdfs/cctv/es/Spanish-mount2.pdf"},
+    {"cam5", Dutch, 5, "btds_mount2b_french", "http://*/pdfs/cctv/nl/Dutch-mount2.pdf"},
     {"cam7", Dutch, 1, "btds_tak_french", "http://*/pdfs/cctv/nl/Dutch-TQGAGG.pdf"},
     {"cam7", UsEnglish, 5, "btds_lens_english", "http://*/pdfs/cctv/us/English_us_lens.pdf"},
     {"cam14", UkEnglish, 1, "bt_qr_qaq0_uk", "http://*/pdfs/cctv/English-KTVbTQ2.pdf"},
@@ -328,14 +334,18 @@ const std::vector<Link> links{
     {"cam42", Italian, 1, "btds_k9u7_english", "http://*/pdfs/cctv/it/Italian-ZU34S9gR0.pdf"},
     {"cam42", Spanish, 1, "btds_k9u7_english", "http://*/pdfs/cctv/es/Spanish-ZU34S9gR0.pdf"},
     {"cam42", Dutch, 1, "btds_k9u7_english", "http://*/pdfs/cctv/nl/Dutch-ZU34S9gR0.pdf"},
+    {"cam42", French, 5, "btds_mount2b_english", "http://*/pdfs/cctv/fr/French-lyramounts.pdf"},
     {"cam43", Italian, 1, "btds_k9u7_english", "http://*/pdfs/cctv/it/Italian-TO52K53W6.pdf"},
+    {"cam43", UkEnglish, 5, "btds_mount2b_english", "http://*/pdfs/cctv/English-lyramounts.pdf"},
     {"cam44", UkEnglish, 1, "btds_k9u7_english", "http://*/pdfs/cctv/English-ZE82OKuT6.pdf"},
     {"cam44", UsEnglish, 1, "btds_k9u7_english", "http://*/pdfs/cctv/us/English_us_ZE82OKuT6.pdf"},
     {"cam44", French, 1, "btds_k9u7_english", "https://*/pdfs/cctv/fr/French-ZE82OKuT6.pdf"},
     {"cam44", Italian, 1, "btds_k9u7_english", "http://*/pdfs/cctv/it/Italian-ZE82OKuT6.pdf"},
     {"cam44", Spanish, 1, "btds_k9u7_english", "http://*/pdfs/cctv/es/Spanish-ZE82OKuT6.pdf"},
     {"cam44", Dutch, 1, "btds_k9u7_english", "http://*/pdfs/cctv/nl/Dutch-ZE82OKuT6.pdf"},
+    {"cam44", UsEnglish, 5, "btds_mount2b_english", "http://*/pdfs/cctv/us/English_us_lyramounts.pdf"},
     {"cam45", Spanish, 1, "btds_k9u7_english", "http://*/pdfs/cctv/es/Spanish-ZS84KU0B6.pdf"},
+    {"cam45", Dutch, 5, "btds_mount2b_english", "http://*/pdfs/cctv/nl/Dutch-lyramounts.pdf"},
     {"cam46", UsEnglish, 1, "btds_k9u7_english", "http://*/pdfs/cctv/us/English_us_QJ97RUlB2.pdf"},
     {"cam46", Dutch, 5, "btds_mount2b_english", "http://*/pdfs/cctv/nl/Dutch-lyramounts.pdf"},
     {"cam47", UkEnglish, 1, "btds_k9u7_english", "http://*/pdfs/cctv/English-VP17CT6N7.pdf"},
@@ -403,7 +413,12 @@ const std::vector<Link> links{
     {"rec14", UsEnglish, 1, "bt_qr_mc_otx", "https://*/pdfs/cctv/us/English_us-vigilon-otx.pdf"},
     {"rec15", UkEnglish, 1, "bt_qr_mc_otxe", "https://*/pdfs/cctv/English-vigilon-otx-e.pdf"},
     {"rec15", UsEnglish, 1, "bt_qr_mc_otxe", "https://*/pdfs/cctv/us/English_us-vigilon-otx-e.pdf"},
+    {"rec13", UkEnglish, 1, "bt_vigilon_list", "https://*/pdfs/cctv/RN/VIGILON_Supported_IP_Cameras_List.pdf"},
+    {"rec13", UsEnglish, 1, "bt_vigilon_list", "https://*/pdfs/cctv/RN/VIGILON_Supported_IP_Cameras_List.pdf"},
+    {"rec14", UkEnglish, 1, "bt_vigilon_list", "https://*/pdfs/cctv/RN/VIGILON_Supported_IP_Cameras_List.pdf"},
     {"rec14", UsEnglish, 1, "bt_vigilon_list", "https://*/pdfs/cctv/RN/VIGILON_Supported_IP_Cameras_List.pdf"},
+    {"rec15", UkEnglish, 1, "bt_vigilon_list", "https://*/pdfs/cctv/RN/VIGILON_Supported_IP_Cameras_List.pdf"},
+    {"rec15", UsEnglish, 1, "bt_vigilon_list", "https://*/pdfs/cctv/RN/VIGILON_Supported_IP_Cameras_List.pdf"},
 };
 // clang-format on
 

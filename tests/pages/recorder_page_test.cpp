@@ -7,6 +7,28 @@
 namespace corvane {
 namespace {
 
+struct Page {
+    const char* entry;
+    const char* key;
+    int tabs;
+    // Of the caption fields on the translated pages; the English ones end in "00".
+    const char* captions;
+    // The datasheet button ends in "_fr" on the French, Dutch and Spanish pages.
+    bool frenchButton;
+};
+// clang-format off
+const Page pages[]{
+    {"rec1", "nxl_pe", 26, "01", true},  {"rec2", "nxl_se", 27, "01", true},
+    {"rec3", "nxl_xe", 28, "01", true},  {"rec4", "nxl_sw", 29, "01", true},
+    {"rec5", "qunos0", 30, "01", false}, {"rec6", "zok", 30, "01", false},
+    {"rec7", "ziwic6", 31, "01", false}, {"rec8", "vcdtt8", 32, "01", false},
+    {"rec9", "qoso9", 33, "01", false},  {"rec10", "zejq5", 34, "01", false},
+    {"rec11", "qzav9", 34, "00", false}, {"rec12", "kkvo5", 34, "00", false},
+    {"rec13", "otxg", 34, "00", false},  {"rec14", "otx", 34, "00", false},
+    {"rec15", "otxe", 34, "00", false},
+};
+// clang-format on
+
 class RecorderPageTest : public AppTest {
 protected:
     void open(Langue langue, const QString& key)
@@ -45,6 +67,136 @@ protected:
         return scheme + "://" + hosts::documentServer + path;
     }
 };
+
+TEST_F(RecorderPageTest, EachPageNamesItsButtonsAndCaptionsItsTabsAsItsRecordSays)
+{
+    // clang-format off
+    const std::pair<Langue, QStringList> captionsIn[]{
+        {Langue::UkEnglish, {"Description", "Features", "Ordering info", "Dimensions", "Diagram"}},
+        {Langue::French, {"Description", "Fonctions", "Commande", "Dimensions", "Schémas"}},
+        {Langue::Dutch, {"Omschrijving", "Kenmerken", "Bestellen", "Afmetingen", "Diagram"}},
+        {Langue::Italian, {"Descrizione", "Caratteristiche", "Ordinazione", "Dimensioni", "Schema"}},
+        {Langue::Spanish, {"Descripción", "Características", "Pedidos", "Dimensiones", "Diagramas"}},
+    };
+    // clang-format on
+    const QStringList vigilonCaptions{"Description", "Features", "Ordering info", "Diagram", "Comparison"};
+    for (const auto& [langue, captions] : captionsIn) {
+        const bool isEnglish = langue == Langue::UkEnglish;
+        for (const Page& page : pages) {
+            const bool isVigilon = QString(page.key).startsWith("otx");
+            if (isVigilon && !isEnglish)
+                continue;
+            open(langue, page.entry);
+            const QString suffix = isEnglish ? "00" : page.captions;
+            QStringList shown;
+            for (const char* field : {"1", "2", "3", "4", "6"})
+                shown << app.text(QString("txt_menu%1_%2").arg(field, suffix));
+            EXPECT_EQ(shown, isVigilon ? vigilonCaptions : captions) << page.entry << ' ' << suffix;
+            if (isVigilon) {
+                EXPECT_EQ(app.text("txt_vigilon_list"), "VIGILON Supported IP Cameras") << page.entry;
+            }
+            const bool endsInFr = page.frenchButton && langue != Langue::Italian && !isEnglish;
+            EXPECT_TRUE(app.isShown(QString("bt_qr_mc_") + page.key + (endsInFr ? "_fr" : ""))) << page.entry;
+            for (int tab = 5; tab >= 1; --tab) {
+                app.tap(QString("bt%1_%2").arg(tab).arg(page.tabs));
+                EXPECT_EQ(app.page().currentFrame(), tab) << page.entry;
+            }
+        }
+    }
+}
+
+TEST_F(RecorderPageTest, EachPageHasItsClassFadesItsPictureAndOffersItsReferenceAsItsRecordSays)
+{
+    using enum Langue;
+    struct Row {
+        const char* entry;
+        Langue langue;
+        const char* className;
+        std::vector<double> opacities;
+        bool reference;
+    };
+    // clang-format off
+    const Row rows[]{
+        {"rec1", UkEnglish, "nexalorpe_content_uk_567", {0.1, 0.1, 1, 0, 0}, true},
+        {"rec1", French, "nexalorpe_content_fr_711", {0.1, 0.1, 1, 0, 0}, true},
+        {"rec1", Spanish, "nexalorpe_content_es_1010", {0.1, 0.1, 1, 0, 0}, true},
+        {"rec1", Italian, "nexalorpe_content_it_912", {0.1, 0.1, 1, 0, 0}, true},
+        {"rec1", Dutch, "nexalorpe_content_nl_814", {0.1, 0.1, 1, 0, 0}, true},
+        {"rec2", UkEnglish, "nexalorse_content_uk_574", {0.1, 0.1, 1, 0, 0}, true},
+        {"rec2", French, "nexalorse_content_fr_712", {0.1, 0.1, 1, 0, 0}, true},
+        {"rec2", Spanish, "nexalorse_content_es_1011", {0.1, 0.1, 1, 0, 0}, true},
+        {"rec2", Italian, "nexalorse_content_it_913", {0.1, 0.1, 1, 0, 0}, true},
+        {"rec2", Dutch, "nexalorse_content_nl_815", {0.1, 0.1, 1, 0, 0}, true},
+        {"rec3", UkEnglish, "nexalorxe_content_uk_577", {0.1, 0.1, 1, 0, 0}, true},
+        {"rec3", French, "nexalorxe_content_fr_714", {0.1, 0.1, 1, 0, 0}, true},
+        {"rec3", Spanish, "nexalorxe_content_es_1012", {0.1, 0.1, 1, 0, 0}, true},
+        {"rec3", Italian, "nexalorxe_content_it_914", {0.1, 0.1, 1, 0, 0}, true},
+        {"rec3", Dutch, "nexalorxe_content_nl_816", {0.1, 0.1, 1, 0, 0}, true},
+        {"rec4", UkEnglish, "nexalorsw_content_uk_580", {0.1, 0.1, 1, 1, 0}, false},
+        {"rec4", French, "nexalorsw_content_fr_716", {0.1, 0.1, 1, 1, 0}, false},
+        {"rec4", Spanish, "nexalorsw_content_es_1013", {0.1, 0.1, 1, 1, 0}, false},
+        {"rec4", Italian, "nexalorsw_content_it_915", {0.1, 0.1, 1, 1, 0}, false},
+        {"rec4", Dutch, "nexalorsw_content_nl_817", {0.1, 0.1, 1, 1, 0}, false},
+        {"rec5", UkEnglish, "qunos0_content_uk_583", {1, 1, 1, 0, 0}, true},
+        {"rec5", French, "qunos0_content_fr_718", {1, 0.1, 1, 0, 0}, true},
+        {"rec5", Spanish, "qunos0_content_es_1015", {1, 0.1, 1, 0, 0}, true},
+        {"rec5", Italian, "qunos0_content_it_917", {1, 0.1, 1, 0, 0}, true},
+        {"rec5", Dutch, "qunos0_content_nl_819", {1, 1, 1, 0, 0}, true},
+        {"rec6", UkEnglish, "zok_content_uk_587", {1, 1, 1, 0, 0}, true},
+        {"rec6", French, "zok_content_fr_720", {1, 0.1, 1, 0, 0}, true},
+        {"rec6", Spanish, "zok_content_es_1017", {1, 0.1, 1, 0, 0}, true},
+        {"rec6", Italian, "zok_content_it_919", {1, 0.1, 1, 0, 0}, true},
+        {"rec6", Dutch, "zok_content_nl_821", {1, 1, 1, 0, 0}, true},
+        {"rec7", UkEnglish, "ziwic6_content_uk_596", {1, 1, 1, 0, 0}, true},
+        {"rec7", French, "ziwic6_content_fr_726", {1, 0.1, 1, 0, 0}, true},
+        {"rec7", Spanish, "ziwic6_content_es_1022", {1, 0.1, 1, 0, 0}, true},
+        {"rec7", Italian, "ziwic6_content_it_924", {1, 0.1, 1, 0, 0}, true},
+        {"rec7", Dutch, "ziwic6_content_nl_826", {1, 1, 1, 0, 0}, true},
+        {"rec8", UkEnglish, "vcdtt8_content_uk_600", {1, 1, 1, 0, 0}, true},
+        {"rec8", French, "vcdtt8_content_fr_728", {1, 0.1, 1, 0, 0}, true},
+        {"rec8", Spanish, "vcdtt8_content_es_1024", {1, 0.1, 1, 0, 0}, true},
+        {"rec8", Italian, "vcdtt8_content_it_926", {1, 0.1, 1, 0, 0}, true},
+        {"rec8", Dutch, "vcdtt8_content_nl_828", {1, 1, 1, 0, 0}, true},
+        {"rec9", UkEnglish, "qoso9_content_uk_604", {0.1, 0.1, 1, 0, 0}, false},
+        {"rec9", French, "qoso9_content_fr_730", {1, 0.1, 1, 0, 0}, false},
+        {"rec9", Dutch, "qoso9_content_nl_830", {1, 0.1, 1, 0, 0}, false},
+        {"rec9", Italian, "qoso9_content_it_928", {1, 0.1, 1, 0, 0}, false},
+        {"rec9", Spanish, "qoso9_content_es_1026", {0.1, 0.1, 1, 0, 0}, false},
+        {"rec10", UkEnglish, "zejq5_16_content_uk_607", {0.1, 0.1, 1, 0, 0}, false},
+        {"rec10", French, "zejq5_16_content_fr_732", {1, 0.1, 1, 0, 0}, false},
+        {"rec10", Dutch, "zejq5_16_content_nl_832", {1, 0.1, 1, 0, 0}, false},
+        {"rec10", Italian, "zejq5_16_content_it_930", {1, 0.1, 1, 0, 0}, false},
+        {"rec10", Spanish, "copiezejq5_16_content_es_1028", {1, 0.1, 1, 0, 0}, false},
+        {"rec11", UkEnglish, "qzav9_content_uk_610", {0.1, 0.1, 1, 0, 0}, false},
+        {"rec11", French, "qzav9_content_fr_734", {0.1, 0.1, 1, 0, 0}, false},
+        {"rec11", Dutch, "qzav9_content_nl_834", {1, 0.1, 1, 0, 0}, false},
+        {"rec11", Italian, "qzav9_content_it_932", {0.1, 0.1, 1, 0, 0}, false},
+        {"rec11", Spanish, "qzav9_content_es_1030", {0.1, 0.1, 1, 0, 0}, false},
+        {"rec12", UkEnglish, "kkvo5_16_content_uk_613", {0.1, 0.1, 1, 0, 0}, false},
+        {"rec12", French, "kkvo5_16_content_fr_736", {0.1, 0.1, 1, 0, 0}, false},
+        {"rec12", Dutch, "kkvo5_16_content_nl_836", {1, 0.1, 1, 0, 0}, false},
+        {"rec12", Italian, "kkvo5_16_content_it_934", {0.1, 0.1, 1, 0, 0}, false},
+        {"rec12", Spanish, "kkvo5_16_content_es_1032", {0.1, 0.1, 1, 0, 0}, false},
+        {"rec13", UkEnglish, "otxg_content_uk_615", {0.1, 0.1, 1, 0, 0}, false},
+        {"rec14", UkEnglish, "otx_content_uk_618", {1, 0.1, 1, 0, 0}, false},
+        {"rec15", UkEnglish, "otxe_content_uk_621", {1, 0.1, 1, 0, 0}, false},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        open(row.langue, row.entry);
+        EXPECT_EQ(app.page().className(), row.className) << row.entry;
+        const Page& page = rowOf(pages, QString(row.entry), &Page::entry, "pages");
+        std::vector<double> seen;
+        for (int tab = 1; tab <= 5; ++tab) {
+            app.tap(QString("bt%1_%2").arg(tab).arg(page.tabs));
+            seen.push_back(app.node(QString("mc_") + page.key).opacity());
+            if (tab == 3) {
+                EXPECT_EQ(app.isShown(QString("bt_ref_") + page.key), row.reference) << row.className;
+            }
+        }
+        EXPECT_EQ(seen, row.opacities) << row.className;
+    }
+}
 
 TEST_F(RecorderPageTest, VigilonPageReachedInFrenchStaysEnglishAndOpensTheUkDatasheet)
 {

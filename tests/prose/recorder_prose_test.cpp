@@ -6,6 +6,12 @@
 
 #include "claims.h"
 
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
 namespace corvane {
 namespace {
 
@@ -117,6 +123,185 @@ TEST(RecorderProse, NoFeatureIsClaimedThatTheVectorDenies)
         EXPECT_THAT(claimsIn(said, telltales), testing::UnorderedElementsAreArray(featuresListedFor(each)))
             << each.key << ": check its .lacks";
     }
+}
+
+// What the feature pages and the highlights of each recorder say, title by title, as the English page shows
+// them. Much of it follows from the recorder's family: the cabling and the monitor of the installation, the
+// topic of the last page and its pointer to larger models, the camera list and ONVIF among the highlights.
+TEST(RecorderProse, EachRecorderSaysWhatItsFamilyAndItsModelsHold)
+{
+    struct Said {
+        const char* key;
+        const char* cameras;
+        const char* installation;
+        const char* lastPage;
+        const char* highlights;
+    };
+    // clang-format off
+    const Said cases[]{
+        {"rec1", "33 altavo® models | 24 Torvex IP models | 10 Lyra models | Check a part number",
+         "Two network ports | 2U rack housing | Self-contained",
+         "Range: From 32 to 128 channels | All the figures",
+         "Up to 128 cameras | 4K recording | RAID 5 and 6 | Fisheye dewarping | 12 drive bays | Two network ports | "
+         "Compatible cameras | Cameras via ONVIF | Live view and playback | From 32 to 128 channels"},
+        {"rec2", "33 altavo® models | 24 Torvex IP models | 10 Lyra models | Check a part number",
+         "Two network ports | 1U rack housing | Self-contained",
+         "Range: From 16 to 64 channels | All the figures",
+         "Up to 64 cameras | 4K recording | Fisheye dewarping | 4 drive bays | Two network ports | "
+         "Compatible cameras | Cameras via ONVIF | Live view and playback | From 16 to 64 channels"},
+        {"rec3", "33 altavo® models | 24 Torvex IP models | 10 Lyra models | Check a part number",
+         "Two network ports | No rack needed | Self-contained",
+         "Range: From 8 to 16 channels | All the figures",
+         "Up to 16 cameras | 4K recording | 2 drive bays | Two network ports | Compatible cameras | "
+         "Cameras via ONVIF | Live view and playback | From 8 to 16 channels"},
+        {"rec4", "33 altavo® models | 24 Torvex IP models | 10 Lyra models | Check a part number",
+         "",
+         "Range: From 4 to 128 channels | How to order | All the figures",
+         "Up to 128 cameras | 4K recording | RAID 5 and 6 | Fisheye dewarping | Compatible cameras | "
+         "Cameras via ONVIF | Live view and playback | From 4 to 128 channels"},
+        {"rec5", "33 altavo® models | 24 Torvex IP models | 10 Lyra models | Check a part number",
+         "Up to 16 PoE ports | Local monitor | Two network ports | 3U rack housing | Self-contained",
+         "Range: From 16 to 64 channels | How to order | All the figures",
+         "Up to 64 cameras | 4K recording | Fisheye dewarping | 8 drive bays | Two network ports | "
+         "Compatible cameras | Live view and playback | From 16 to 64 channels"},
+        {"rec6", "29 altavo® models | 24 Torvex IP models | 10 Lyra models | Check a part number",
+         "Up to 16 PoE ports | Local monitor | Network port | No rack needed | Self-contained",
+         "Range: From 4 to 16 channels | How to order | For a larger site | All the figures",
+         "Up to 16 cameras | 4K recording | 2 drive bays | Compatible cameras | Live view and playback | "
+         "From 4 to 16 channels | Network port"},
+        {"rec7", "33 altavo® models | 24 Torvex IP models | 10 Lyra models | Check a part number",
+         "Up to 16 PoE ports | Local monitor | Network port | No rack needed | Self-contained",
+         "Range: From 8 to 32 channels | How to order | For a larger site | All the figures",
+         "Up to 32 cameras | 4K recording | Fisheye dewarping | 4 drive bays | Compatible cameras | "
+         "Live view and playback | From 8 to 32 channels | Network port"},
+        {"rec8", "33 altavo® models | 24 Torvex IP models | 10 Lyra models | Check a part number",
+         "Up to 16 PoE ports | Local monitor | Two network ports | 2U rack housing | Self-contained",
+         "Range: From 16 to 64 channels | How to order | All the figures",
+         "Up to 64 cameras | 4K recording | Fisheye dewarping | 8 drive bays | Two network ports | "
+         "Compatible cameras | Live view and playback | From 16 to 64 channels"},
+        {"rec9", "23 Torvex PVX models | 31 altavo® models | 24 Torvex IP models | 10 Lyra models | Check a part number",
+         "Video over coax | IP cameras too | Local monitor | Network port | No rack needed | Self-contained",
+         "Range: 3 part numbers | For more cameras | For an all-IP system | All the figures",
+         "Up to 4 cameras | Internal drive | Live view and playback | Network port"},
+        {"rec10", "23 Torvex PVX models | 31 altavo® models | 24 Torvex IP models | 10 Lyra models | Check a part number",
+         "Video over coax | IP cameras too | Local monitor | Network port | No rack needed | Self-contained",
+         "Range: From 8 to 16 channels | 8 part numbers | For an all-IP system | All the figures",
+         "Up to 16 cameras | 2 drive bays | Live view and playback | From 8 to 16 channels | Network port"},
+        {"rec11", "16 Torvex PVX models | 29 altavo® models | 24 Torvex IP models | 10 Lyra models | Check a part number",
+         "Video over coax | Local monitor | Network port | No rack needed | Self-contained",
+         "Range: 2 part numbers | For more cameras | For a sharper picture | For an all-IP system | All the figures",
+         "Up to 4 cameras | Full HD recording | Internal drive | Live view and playback | Network port"},
+        {"rec12", "16 Torvex PVX models | 29 altavo® models | 24 Torvex IP models | 10 Lyra models | Check a part number",
+         "Video over coax | Local monitor | Network port | No rack needed | Self-contained",
+         "Range: From 8 to 16 channels | 6 part numbers | For a sharper picture | For an all-IP system | "
+         "All the figures",
+         "Up to 16 cameras | Full HD recording | Internal drive | Live view and playback | From 8 to 16 channels | "
+         "Network port"},
+        {"rec13", "27 altavo® models | 8 Torvex IP models | 10 Lyra models | Supported IP cameras | Check a part number",
+         "Network cameras | Network port | Self-contained",
+         "Analytics: Intrusion detection | Loitering detection | License plate recognition",
+         "Up to 4 cameras | Full HD recording | Fisheye dewarping | Internal drive | Supported IP cameras | "
+         "Live view and playback | Network port"},
+        {"rec14", "27 altavo® models | 8 Torvex IP models | 10 Lyra models | Supported IP cameras | Check a part number",
+         "Network cameras | Two network ports | No rack needed | Self-contained",
+         "Analytics: Intrusion detection | Loitering detection | License plate recognition",
+         "Up to 32 cameras | Full HD recording | RAID 5 and 6 | Fisheye dewarping | 4 drive bays | "
+         "Two network ports | Supported IP cameras | Live view and playback"},
+        {"rec15", "27 altavo® models | 8 Torvex IP models | 10 Lyra models | Supported IP cameras | Check a part number",
+         "Network cameras | Two network ports | 2U rack housing | Self-contained",
+         "Analytics: Intrusion detection | Loitering detection | License plate recognition",
+         "Up to 32 cameras | Full HD recording | RAID 5 and 6 | Fisheye dewarping | 8 drive bays | "
+         "Two network ports | Supported IP cameras | Live view and playback"},
+    };
+    // clang-format on
+    const Content content;
+    const auto titles = [](const std::vector<FeatureLine>& features) {
+        QStringList said;
+        for (const FeatureLine& feature : features)
+            said << QString(feature.title).replace(QChar::Nbsp, ' ');
+        return said.join(" | ");
+    };
+    int recorders = 0;
+    for (const auto& [key, cameras, installation, lastPage, highlights] : cases) {
+        const std::vector<FeaturePage> pages = recorderFeaturePages(content, entry(key), Block::English);
+        ASSERT_EQ(pages.size(), 5U) << key;
+        EXPECT_EQ(titles(pages[2].features), cameras) << key;
+        EXPECT_EQ(titles(pages[3].features), installation) << key;
+        EXPECT_EQ(pages[4].title + ": " + titles(pages[4].features), lastPage) << key;
+        EXPECT_EQ(titles(recorderHighlights(content, entry(key), Block::English)), highlights) << key;
+        ++recorders;
+    }
+    EXPECT_EQ(recorders, std::ranges::count(entries(), Kind::Recorder, &Entry::kind));
+
+    // Each camera family is counted by its own icon.
+    for (const auto& [key, icons] :
+         {std::pair{"rec9",
+                    QStringList{"marks/bnc", "icons/analytics", "icons/video", "icons/lens", "icons/list"}},
+          {"rec13", {"icons/analytics", "icons/video", "icons/lens", "icons/list", "icons/list"}}}) {
+        QStringList shown;
+        const std::vector<FeaturePage> pages = recorderFeaturePages(content, entry(key), Block::English);
+        for (const FeatureLine& feature : pages.at(2).features)
+            shown << feature.icon;
+        EXPECT_EQ(shown, icons) << key;
+    }
+}
+
+// A copy of the content in which rec7, whose versions share one part number, has one for each version.
+class ContentWithOwnNumbersForRec7 {
+public:
+    ContentWithOwnNumbersForRec7()
+    {
+        const QString from = ":/corvane/content";
+        for (QDirIterator each(from, QDir::Files, QDirIterator::Subdirectories); each.hasNext();) {
+            const QString path = each.next();
+            const QString to = m_folder.filePath(path.mid(from.size() + 1));
+            QDir().mkpath(QFileInfo(to).path());
+            QFile::copy(path, to);
+            QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        QFile file(m_folder.filePath("common/recorder_facts.json"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QJsonObject facts = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        QJsonObject entries = facts["entries"].toObject();
+        QJsonObject rec7 = entries["rec7"].toObject();
+        rec7["partNumbers"] = QJsonArray{"QWWoz7if8", "QWWoz7if9", "QWWoz7if0"};
+        entries["rec7"] = rec7;
+        facts["entries"] = entries;
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(facts).toJson());
+    }
+
+    Content content() const { return Content(m_folder.path()); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST(RecorderProse, APartNumberIsToldOnceOnlyWhereTheVersionsShareIt)
+{
+    const auto said = [](const Content& content, const char* key) {
+        QStringList lines;
+        for (const FeatureLine& line : recorderOrderingNotes(content, entry(key), Block::English))
+            lines << line.title + ": " + line.text;
+        const std::vector<FeaturePage> pages = recorderFeaturePages(content, entry(key), Block::English);
+        for (const FeatureLine& line : pages.back().features)
+            lines << line.title + ": " + line.text;
+        return lines.filter("Specify").join('\n') + referenceGuideLead(content, entry(key), Block::English);
+    };
+    const Content shipped;
+    EXPECT_THAT(said(shipped, "rec7").toStdString(), testing::HasSubstr("QWWoz7if8"));
+    EXPECT_EQ(recorderOrdering(shipped, entry("rec7"), Block::English).rows.front().value(0), "8");
+
+    const ContentWithOwnNumbersForRec7 fixture;
+    const Content content = fixture.content();
+    EXPECT_EQ(said(content, "rec7"), "");
+    QStringList numbers;
+    for (const QStringList& row : recorderOrdering(content, entry("rec7"), Block::English).rows)
+        numbers << row.value(0);
+    EXPECT_THAT(numbers, ElementsAre("QWWoz7if8", "QWWoz7if9", "QWWoz7if0"));
+    EXPECT_EQ(recorderReferences(content, entry("rec7"), Block::English).headings.mid(1),
+              QStringList({"QWWoz7if8", "QWWoz7if9", "QWWoz7if0"}));
 }
 
 } // namespace

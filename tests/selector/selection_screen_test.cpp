@@ -35,7 +35,7 @@ TEST_F(SelectionScreenTest, TheTabsLeadThroughTheEightFamilies)
 TEST_F(SelectionScreenTest, VigilonIsOfferedInEnglishOnly)
 {
     app.tap("btn_recorder");
-    EXPECT_EQ(app.text("txt_vigilon_1h"), "VIGILON");
+    EXPECT_EQ(app.text("txt_vigilon_1h") + '/' + app.text("txt_vigilon_1b"), "VIGILON/NVRs");
     app.chooseLanguage(Langue::Italian);
     app.tap("btn_torvex");
     EXPECT_FALSE(app.isShown("btn_lyraseries"));

@@ -69,6 +69,9 @@ TEST(FieldOfViewTest, ADensityOnAThresholdBelongsToTheHigherClass)
             .unit = unit, .ZoomValue = 1, .sensor = {"", 1920 / (density + 0.5) / unit.m_ft, 1}};
         return view.densityClass().number;
     };
+    // The lowest class starts at nought.
+    EXPECT_EQ(classAt(metres, 0), 1);
+    EXPECT_EQ(classAt(feet, 0), 1);
     int reached = 1;
     for (const auto& [perMetre, perFoot] : {std::pair{25, 8}, {63, 20}, {125, 39}, {250, 77}}) {
         EXPECT_EQ(classAt(metres, perMetre - 1), reached);

@@ -47,9 +47,9 @@ void RecorderPage::layOut()
 {
     m_datasheetButton =
         addLinkButton(m_record.datasheetButtonName(m_block), page_places::datasheetButton, "txt_datasheet");
-    if (hasCameraList())
+    if (const std::optional<CameraList>& list = cameraList())
         bt_vigilon_list =
-            addLinkButton("bt_vigilon_list", cameraListButton, "txt_vigilon_list", ButtonLook::Plain);
+            addLinkButton(list->button, cameraListButton, list->captionField, ButtonLook::Plain);
 
     onFrames(Description, [this] { placeDescription(); });
     onFrames(Features, [this] { placeFeatures(); });

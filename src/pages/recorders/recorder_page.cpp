@@ -26,11 +26,10 @@ void RecorderPage::descriptionTab()
         handler += QString::number(m_record.tabNumber) + "_Click";
     wireTabs(handlers);
 
-    if (hasCameraList()) {
-        bt_vigilon_list->setCaption(m_state.content.text("english_captions.vigilon_list"));
-        bt_vigilon_list->on(Event::Tap, "vigilon_list_Click", [this] {
-            m_state.open(
-                documentServerAddress(Scheme::Https, "/pdfs/cctv/RN/VIGILON_Supported_IP_Cameras_List.pdf"));
+    if (const std::optional<CameraList>& list = cameraList()) {
+        bt_vigilon_list->setCaption(m_state.content.text(list->caption));
+        bt_vigilon_list->on(Event::Tap, "vigilon_list_Click", [this, path = list->path] {
+            m_state.open(documentServerAddress(Scheme::Https, path));
         });
     }
     QStringList captions{caption("menu1"), caption("menu2"), caption("menu3")};

@@ -14,7 +14,7 @@ public:
     RecorderPage(SharedState& state, const Entry& entry, Block block);
 
 private:
-    bool hasCameraList() const { return familyInfo(m_entry.family).ownCameraList; }
+    const std::optional<CameraList>& cameraList() const { return familyInfo(m_entry.family).cameraList; }
     bool hasReferencePair() const
     {
         return m_record.reference == Reference::UkAndUs && m_block == Block::English;

@@ -107,10 +107,7 @@ const std::optional<FeaturePager::Model>& RecorderRecord::pagerOn(Block block) c
 
 const RecorderRecord& recorderRecord(const Entry& entry)
 {
-    const auto found = std::ranges::find(records(), entry.key, &RecorderRecord::entry);
-    if (found == records().end())
-        throw MissingEntry(entry, "src/pages/recorders/recorder_records.cpp");
-    return *found;
+    return rowOf(records(), entry.key, &RecorderRecord::entry, "src/pages/recorders/recorder_records.cpp");
 }
 
 } // namespace corvane

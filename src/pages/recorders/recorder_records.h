@@ -61,7 +61,7 @@ struct RecorderRecord {
     const std::optional<FeaturePager::Model>& pagerOn(Block block) const;
 };
 
-// Throws MissingEntry.
+// Throws MissingKey.
 const RecorderRecord& recorderRecord(const Entry& entry);
 
 } // namespace corvane
