@@ -19,7 +19,7 @@ const std::vector<FamilyInfo>& families()
          .notOffered = {Unnamed, ExplosionProof, H265, SdCard, TripleStream, Microphone}, .badgeInEnglish = false,
          .cameraCountIcon = "marks/bnc"},
         {.family = Family::Nexalor, .key = "nexalor", .title = "NEXALOR® NVRs", .group = "m",
-         .kind = Kind::Recorder, .series = Series::First, .skuColumn = "nxl"},
+         .kind = Kind::Recorder, .series = Series::First, .frenchButtonName = true, .skuColumn = "nxl"},
         {.family = Family::TorvexNvr, .key = "nvrs", .title = "Torvex NVRs", .group = "n",
          .kind = Kind::Recorder, .series = Series::Torvex, .onvif = false, .pointsToLargerModels = true,
          .localMonitor = true, .skuColumn = "zok", .skuColumnAbove8Mp = "kug7g"},
@@ -34,7 +34,8 @@ const std::vector<FamilyInfo>& families()
          .cameraList = CameraList{.button = "bt_vigilon_list", .captionField = "txt_vigilon_list",
                                   .caption = "english_captions.vigilon_list",
                                   .path = "/pdfs/cctv/RN/VIGILON_Supported_IP_Cameras_List.pdf"},
-         .networkCabling = true, .analytics = true, .skuColumn = "vigilon"},
+         .networkCabling = true, .analytics = true, .datasheetsOnHttps = true, .comparison = true,
+         .skuColumn = "vigilon"},
     };
     // clang-format on
     return table;

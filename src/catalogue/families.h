@@ -68,6 +68,12 @@ struct FamilyInfo {
     bool pointsToLargerModels = false;
     // Recorders: the hardware drives a monitor of its own.
     bool localMonitor = false;
+    // Recorders: the datasheet button's name ends in "_fr" on the French, Dutch and Spanish pages.
+    bool frenchButtonName = false;
+    // Recorders: the datasheets are served over HTTPS, and the US one is named English_us-<document>.
+    bool datasheetsOnHttps = false;
+    // Recorders: the last two tabs are Diagram and Comparison, in place of Dimensions and Diagram.
+    bool comparison = false;
     // Recorders: the key of their column in the SKU list, and those of the hybrids and of the models that
     // take cameras of more than 8 MP, where these have a column of their own.
     std::string_view skuColumn;

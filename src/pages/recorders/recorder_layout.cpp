@@ -54,7 +54,7 @@ void RecorderPage::layOut()
     onFrames(Description, [this] { placeDescription(); });
     onFrames(Features, [this] { placeFeatures(); });
     onFrames(Ordering, [this] { placeOrdering(); });
-    if (m_record.comparison) {
+    if (hasComparison()) {
         onFrames(Dimensions, [this] { placeDiagram(); });
         onFrames(Last, [this] {
             add<Table>(places::tabContent, recorderComparison(m_state.content, m_entry, m_block));

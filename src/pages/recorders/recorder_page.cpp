@@ -33,7 +33,7 @@ void RecorderPage::descriptionTab()
         });
     }
     QStringList captions{caption("menu1"), caption("menu2"), caption("menu3")};
-    if (m_record.comparison)
+    if (hasComparison())
         captions << caption("menu6") << m_state.content.text("english_captions.menu7");
     else
         captions << caption("menu4") << caption("menu6");

@@ -15,6 +15,7 @@ public:
 
 private:
     const std::optional<CameraList>& cameraList() const { return familyInfo(m_entry.family).cameraList; }
+    bool hasComparison() const { return familyInfo(m_entry.family).comparison; }
     bool hasReferencePair() const
     {
         return m_record.reference == Reference::UkAndUs && m_block == Block::English;

@@ -21,13 +21,13 @@ const std::vector<RecorderRecord>& records()
     // Values by language stand in the order English, French, Dutch, Italian, Spanish.
     static const std::vector<RecorderRecord> table{
         {.entry = "rec1", .key = "nxl_pe", .classStem = "nexalorpe", .classNumbers = {567, 711, 814, 912, 1010},
-         .tabNumber = 26, .document = "nexalor-nvrpe", .frenchButtonName = true, .reference = Reference::UkAndUs},
+         .tabNumber = 26, .document = "nexalor-nvrpe", .reference = Reference::UkAndUs},
         {.entry = "rec2", .key = "nxl_se", .classStem = "nexalorse", .classNumbers = {574, 712, 815, 913, 1011},
-         .tabNumber = 27, .document = "nexalor-nvrse", .frenchButtonName = true, .reference = Reference::Single},
+         .tabNumber = 27, .document = "nexalor-nvrse", .reference = Reference::Single},
         {.entry = "rec3", .key = "nxl_xe", .classStem = "nexalorxe", .classNumbers = {577, 714, 816, 914, 1012},
-         .tabNumber = 28, .document = "nexalor-nvrxe", .frenchButtonName = true, .reference = Reference::Single},
+         .tabNumber = 28, .document = "nexalor-nvrxe", .reference = Reference::Single},
         {.entry = "rec4", .key = "nxl_sw", .classStem = "nexalorsw", .classNumbers = {580, 716, 817, 915, 1013},
-         .tabNumber = 29, .document = "nexalor-nvrsw", .frenchButtonName = true, .dimensionsOpacity = 1, .diagrams = Diagrams::Toggle},
+         .tabNumber = 29, .document = "nexalor-nvrsw", .dimensionsOpacity = 1, .diagrams = Diagrams::Toggle},
 
         {.entry = "rec5", .key = "qunos0", .classNumbers = {583, 718, 819, 917, 1015},
          .tabNumber = 30, .document = "QUNOS0", .descriptionOpacity = opaque, .featuresOpacity = englishAndDutch,
@@ -58,18 +58,22 @@ const std::vector<RecorderRecord>& records()
         {.entry = "rec12", .key = "kkvo5", .classStem = "kkvo5_16", .classNumbers = {613, 736, 836, 934, 1032},
          .tabNumber = 34, .captionSuffix = "00", .document = "KADA4119", .descriptionOpacity = dutchOnly, .pager = dvrPager},
 
-        {.entry = "rec13", .key = "otxg", .classNumbers = {615}, .tabNumber = 34, .document = "vigilon-otx-gateway",
-         .datasheetsOnHttps = true, .comparison = true},
+        {.entry = "rec13", .key = "otxg", .classNumbers = {615}, .tabNumber = 34, .document = "vigilon-otx-gateway"},
         {.entry = "rec14", .key = "otx", .classNumbers = {618}, .tabNumber = 34, .document = "vigilon-otx",
-         .datasheetsOnHttps = true, .descriptionOpacity = opaque, .pager = vigilonPager, .comparison = true},
+         .descriptionOpacity = opaque, .pager = vigilonPager},
         {.entry = "rec15", .key = "otxe", .classNumbers = {621}, .tabNumber = 34, .document = "vigilon-otx-e",
-         .datasheetsOnHttps = true, .descriptionOpacity = opaque, .pager = vigilonPager, .comparison = true},
+         .descriptionOpacity = opaque, .pager = vigilonPager},
     };
     // clang-format on
     return table;
 }
 
 } // namespace
+
+const FamilyInfo& RecorderRecord::family() const
+{
+    return familyInfo(corvane::entry(entry).family);
+}
 
 QString RecorderRecord::className(Block block) const
 {
@@ -80,7 +84,7 @@ QString RecorderRecord::className(Block block) const
 
 QString RecorderRecord::datasheetButtonName(Block block) const
 {
-    const bool endsInFr = frenchButtonName && block != Block::English && block != Block::Italian;
+    const bool endsInFr = family().frenchButtonName && block != Block::English && block != Block::Italian;
     return "bt_qr_mc_" + key + (endsInFr ? "_fr" : "");
 }
 
@@ -93,7 +97,7 @@ double RecorderRecord::pictureOpacity(Block block, int tab) const
 QUrl RecorderRecord::datasheetAddress(Langue edition) const
 {
     const bool us = edition == Langue::UsEnglish;
-    if (!datasheetsOnHttps)
+    if (!family().datasheetsOnHttps)
         return documentAddress(Scheme::Http, edition, us && !usDocument.isEmpty() ? usDocument : document);
     // The server has a hyphen here, where the other US documents have an underscore.
     return us ? documentServerAddress(Scheme::Https, "/pdfs/cctv/us/English_us-" + document + ".pdf")

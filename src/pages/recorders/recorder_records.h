@@ -35,10 +35,6 @@ struct RecorderRecord {
 
     QString document;
     QString usDocument;
-    // The datasheets are served over HTTPS, and the US one is named English_us-<document>.
-    bool datasheetsOnHttps = false;
-    // The datasheet button's name ends in "_fr" on the French, Dutch and Spanish pages.
-    bool frenchButtonName = false;
 
     PerBlock<double> descriptionOpacity{faint, faint, faint, faint, faint};
     PerBlock<double> featuresOpacity{faint, faint, faint, faint, faint};
@@ -49,10 +45,10 @@ struct RecorderRecord {
     std::optional<FeaturePager::Model> pager;
     std::optional<FeaturePager::Model> spanishPager;
     Diagrams diagrams = Diagrams::Single;
-    // The last two tabs are Diagram and Comparison, in place of Dimensions and Diagram.
-    bool comparison = false;
     bool hasBrochure = false;
 
+    // Its family's row holds the rules that all of the family's pages follow.
+    const FamilyInfo& family() const;
     QString className(Block block) const;
     QString datasheetButtonName(Block block) const;
     // Tabs count from 1.
