@@ -168,7 +168,7 @@ void Text::paint(QPainter& painter) const
 Text::Layout Text::layOut(QString text, const TextStyle& style, QSizeF box)
 {
     if (text.isEmpty())
-        return {.size = {0, 0}, .box = box};
+        return {.size = {0, 0}, .box = box, .drawnSize = style.size};
     text.replace('\n', QChar::LineSeparator);
     if (style.overflow != Overflow::Elide)
         keepFiguresWhole(text);
@@ -181,7 +181,7 @@ Text::Layout Text::layOut(QString text, const TextStyle& style, QSizeF box)
     QStringList broken;
     for (int line = 0; line < lines.lineCount(); ++line)
         broken << lines.text().mid(lines.lineAt(line).textStart(), lines.lineAt(line).textLength());
-    return {.glyphs = lines.glyphRuns(), .lines = broken, .size = size, .box = box};
+    return {.glyphs = lines.glyphRuns(), .lines = broken, .size = size, .box = box, .drawnSize = style.size};
 }
 
 const Text::Layout& Text::layout() const

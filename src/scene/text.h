@@ -29,6 +29,8 @@ public:
     QSizeF textSize() const { return layout().size; }
     // The text as it is broken into lines, with the no-break spaces and joiners that hold its parts together.
     QStringList lines() const { return layout().lines; }
+    // The type size that the text is drawn at, after any shrinking to fit its box.
+    int drawnSize() const { return layout().drawnSize; }
     bool fits() const;
     bool hasAllGlyphs() const;
 
@@ -42,6 +44,7 @@ private:
         QStringList lines;
         QSizeF size;
         QSizeF box;
+        int drawnSize = 0;
     };
 
     static Layout layOut(QString text, const TextStyle& style, QSizeF box);

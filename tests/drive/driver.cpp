@@ -59,6 +59,8 @@ QJsonObject describe(const Node& node)
         json["glow"] = clip->glow().isDrawn();
     } else if (const auto* text = dynamic_cast<const Text*>(&node)) {
         json["text"] = text->text();
+        json["size"] = text->drawnSize();
+        json["lines"] = QJsonArray::fromStringList(text->lines());
     } else if (const auto* radio = dynamic_cast<const Radio*>(&node)) {
         json["selected"] = radio->isSelected();
         json["enabled"] = radio->isEnabled();

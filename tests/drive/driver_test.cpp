@@ -40,6 +40,25 @@ TEST(Driver, AJumpFromThePreloaderGivesAWorkingApp)
     EXPECT_EQ(driver.run("state")["flags"], QJsonArray{"fct7"});
 }
 
+TEST(Driver, TellsTheSizeAndLinesOfAText)
+{
+    Driver driver;
+    for (const char* command : {"tick 1", "goto cam5_fr", "tick 5"})
+        ASSERT_EQ(driver.run(command)["ok"], true) << command;
+    const auto textOf = [&](const char* name) {
+        return driver.run(QString("nodes ") + name)["nodes"].toArray().first().toObject();
+    };
+    // The title steps down from 26 to fit its box.
+    const QJsonObject title = textOf("txt_title");
+    EXPECT_EQ(title["size"], 23);
+    EXPECT_EQ(title["lines"], QJsonArray{"Dôme IP d’intérieur haute sensibilité"});
+    const QJsonObject body = textOf("txt_clp_famille_body");
+    EXPECT_EQ(body["size"], 14);
+    EXPECT_EQ(body["lines"], QJsonArray({"Network cameras with video analytics, from micro domes to ",
+                                         "stainless steel and explosion-proof housings, with fixed, ",
+                                         "motorized, fisheye and panoramic optics."}));
+}
+
 TEST(Driver, RefusesBadCommandsAndLeavesTheAppAsItWas)
 {
     Driver driver;
