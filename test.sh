@@ -10,4 +10,4 @@ cmake --preset "$preset" --log-level=WARNING
 cmake --build --preset "$preset"
 # A gap in the tables would fail dozens of tests; these few say where it is.
 ctest --preset "$preset" --tests-regex '^(Content|Entries)\.'
-ctest --preset "$preset" --exclude-regex '^(Content|Entries)\.' --parallel "$(getconf _NPROCESSORS_ONLN)"
+ctest --preset "$preset" --exclude-regex '^(Content|Entries)\.' --parallel "$(nproc)"
