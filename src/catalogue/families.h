@@ -18,8 +18,10 @@ enum class Series { First, Torvex, Third };
 
 // A list of cameras that a family's recorders work with, which the maker keeps on the document server.
 struct CameraList {
-    // The button on the recorders' pages, the field of its caption, and the content key of that.
+    // The button on the recorders' pages and the name of its tap handler, the field of its caption, and the
+    // content key of that.
     QString button;
+    QString handler;
     QString captionField;
     QString caption;
     // Its path on the document server, over HTTPS.
@@ -30,7 +32,7 @@ struct FamilyInfo {
     Family family;
     // Names the family in content/*/families.json.
     QString key;
-    // English in every language. Where the title is of two words, a tab may write them on two lines.
+    // English in every language.
     QString title;
     // Ends the names of the family's tile buttons.
     QString group;
@@ -49,10 +51,6 @@ struct FamilyInfo {
     bool onvif = true;
     // False where the English pages hide that badge.
     bool badgeInEnglish = true;
-    // Each entry into the family's frame of the selection screen wires the tabs again, and sets 4 MP as the
-    // resolution icon pressed last; with the 4 MP or 5 MP icon pressed, it explains the 4 MP one.
-    bool wiresTheTabs = false;
-
     // Cameras: the icon by which a recorder's cameras page counts the family's models that work with it.
     QString cameraCountIcon = "icons/video";
 

@@ -77,7 +77,9 @@ void SelectionScreen::enterFamilyFrame()
         m_icons.offerCameraIcons(family());
         m_icons.explainCameraFeature({});
     }
-    if (familyInfo(family()).wiresTheTabs) {
+    // The first frame, on which the screen starts, wires the tabs again at each entry and sets 4 MP as the
+    // resolution icon pressed last; with the 4 MP or 5 MP icon pressed, it explains the 4 MP one.
+    if (currentFrame() == 1) {
         if (m_state.fct.contains(Feature::Megapixels4Or5))
             m_icons.explainCameraFeature("captions.icoc_4m");
         m_state.res4ou5 = 4;

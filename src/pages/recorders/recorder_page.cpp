@@ -28,7 +28,7 @@ void RecorderPage::descriptionTab()
 
     if (const std::optional<CameraList>& list = cameraList()) {
         bt_vigilon_list->setCaption(m_state.content.text(list->caption));
-        bt_vigilon_list->on(Event::Tap, "vigilon_list_Click", [this, path = list->path] {
+        bt_vigilon_list->on(Event::Tap, list->handler, [this, path = list->path] {
             m_state.open(documentServerAddress(Scheme::Https, path));
         });
     }
