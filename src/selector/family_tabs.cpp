@@ -23,10 +23,12 @@ std::optional<Family> familyBehind(FamilyTab tab, Family current, Block block)
     return target && familyInfo(*target).englishOnly && block != Block::English ? none : target;
 }
 
-bool leadsToEnglishOnlyFamily(Family current)
+std::optional<Family> englishOnlyFamilyBehind(Family current)
 {
     const std::optional<Family> target = familyBehind(FamilyTab::ThirdSeries, current, Block::English);
-    return target && familyInfo(*target).englishOnly;
+    if (target && familyInfo(*target).englishOnly)
+        return target;
+    return std::nullopt;
 }
 
 } // namespace corvane

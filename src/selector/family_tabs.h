@@ -15,7 +15,7 @@ inline constexpr std::array seriesTabs{FamilyTab::FirstSeries, FamilyTab::Torvex
 
 // The family that a tap on a tab leads to, if any.
 std::optional<Family> familyBehind(FamilyTab tab, Family current, Block block);
-// Whether the family's third series tab leads, in English, to a family that is offered in English only.
-bool leadsToEnglishOnlyFamily(Family current);
+// The family offered in English only that the third series tab leads to in English, if it leads to one.
+std::optional<Family> englishOnlyFamilyBehind(Family current);
 
 } // namespace corvane

@@ -5,6 +5,7 @@
 #include "look/theme.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvane {
 
@@ -29,6 +30,16 @@ Grid tileGrid(Family family)
 }
 
 } // namespace
+
+std::pair<QRectF, QRectF> sideBySide(const QString& title, const QRectF& box, const TextStyle& style)
+{
+    const double whole = Text::measure(title, style).width();
+    const double start = box.left() + (box.width() - whole) / 2;
+    const double firstEnds = std::round(start + Text::measure(title.section(' ', 0, 0), style).width());
+    const double restStarts = std::round(start + whole - Text::measure(title.section(' ', 1), style).width());
+    return {QRectF(box.topLeft(), QPointF(firstEnds, box.bottom())),
+            QRectF(QPointF(restStarts, box.top()), box.bottomRight())};
+}
 
 void SelectionScreen::layOutTabs()
 {
@@ -70,20 +81,20 @@ void SelectionScreen::layOutSeriesCaptions()
     animate([this](int) { arrangeSeriesTabs(); });
 
     // A tab that leads to a family offered in English only is captioned by two fields, which the script of
-    // the frame writes.
-    const auto placeVigilonCaption = [this](Family family, const QString& name) {
-        onFrames(static_cast<int>(family), [this, name] {
-            const QRectF cell = seriesRow.cell(2);
-            txt_vigilon_h = addNamed<Text>(name + 'h', cell.adjusted(0, 0, -62, 0), QString(),
+    // the frame writes: the first word of the family's title and the rest, on one line.
+    const auto placeVigilonCaption = [this](Family family, const QString& title, const QString& name) {
+        onFrames(static_cast<int>(family), [this, title, name] {
+            const auto [first, rest] = sideBySide(title, seriesRow.cell(2), tabStyle());
+            txt_vigilon_h = addNamed<Text>(name + 'h', first, QString(),
                                            tabStyle().aligned(Qt::AlignRight | Qt::AlignVCenter));
-            txt_vigilon_b =
-                addNamed<Text>(name + 'b', cell.adjusted(95, 0, 0, 0), QString(), tabStyle().middle());
+            txt_vigilon_b = addNamed<Text>(name + 'b', rest, QString(), tabStyle().middle());
         });
     };
     int captioned = 0;
     for (const FamilyInfo& info : families()) {
-        if (leadsToEnglishOnlyFamily(info.family))
-            placeVigilonCaption(info.family, "txt_vigilon_" + QString::number(++captioned));
+        if (const std::optional<Family> target = englishOnlyFamilyBehind(info.family))
+            placeVigilonCaption(info.family, familyInfo(*target).title,
+                                "txt_vigilon_" + QString::number(++captioned));
     }
 }
 

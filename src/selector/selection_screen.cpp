@@ -101,10 +101,11 @@ void SelectionScreen::writeHeaders()
 
 void SelectionScreen::writeVigilonCaption()
 {
-    if (!leadsToEnglishOnlyFamily(family()))
+    const std::optional<Family> target = englishOnlyFamilyBehind(family());
+    if (!target)
         return;
-    // The title of the family behind the tab, on two lines.
-    const QString& title = familyInfo(*familyBehind(FamilyTab::ThirdSeries, family(), Block::English)).title;
+    // The first word of the title of the family behind the tab, and the rest beside it.
+    const QString& title = familyInfo(*target).title;
     const bool isOffered = m_state.block() == Block::English;
     txt_vigilon_h->setText(isOffered ? title.section(' ', 0, 0) : "");
     txt_vigilon_b->setText(isOffered ? title.section(' ', 1) : "");

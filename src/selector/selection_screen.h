@@ -9,8 +9,13 @@
 #include "state/shared_state.h"
 
 #include <map>
+#include <utility>
 
 namespace corvane {
+
+// The boxes of two fields that write a title on one line, the first field its first word, right-aligned,
+// and the second the rest, left-aligned: a word space apart and centred together in the box, on whole units.
+std::pair<QRectF, QRectF> sideBySide(const QString& title, const QRectF& box, const TextStyle& style);
 
 // The left column: tabs, model tiles, family panel and glossary button, with one frame for each family.
 // The root adds the two tool panels to it and wires the tile buttons.

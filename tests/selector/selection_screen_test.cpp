@@ -1,5 +1,8 @@
 #include "testing.h"
 
+#include "look/theme.h"
+#include "selector/selection_screen.h"
+
 namespace corvane {
 namespace {
 
@@ -41,6 +44,31 @@ TEST_F(SelectionScreenTest, VigilonIsOfferedInEnglishOnly)
     EXPECT_FALSE(app.isShown("btn_lyraseries"));
     EXPECT_EQ(app.text("txt_vigilon_2h"), "");
     EXPECT_EQ(app.text("txt_clp_famille_title"), "NVR embedded Torvex");
+}
+
+// The tab to the family offered in English only writes its title in two fields: they sit a word space apart,
+// centred together in the tab as the other tabs' captions are, whatever the title.
+TEST_F(SelectionScreenTest, TheTitleOfAnEnglishOnlyFamilyIsCentredOnOneLine)
+{
+    app.tap("btn_recorder");
+    EXPECT_EQ(app.node("txt_vigilon_1h").stageBox(), QRectF(323, 120, 85, 44));
+    EXPECT_EQ(app.node("txt_vigilon_1b").stageBox(), QRectF(412, 120, 64, 44));
+    EXPECT_EQ(app.node("btn_lyraseries").stageBox(), QRectF(323, 120, 153, 44));
+
+    const QRectF tab(323, 120, 153, 44);
+    for (const QString title : {"VIGILON NVRs", "Torvex Recorders", "NVR Pro", "VIGILON Pro NVRs"}) {
+        const auto [first, rest] = sideBySide(title, tab, theme::label);
+        const double firstWord = Text::measure(title.section(' ', 0, 0), theme::label).width();
+        const double restWords = Text::measure(title.section(' ', 1), theme::label).width();
+        const double space = Text::measure(title, theme::label).width() - firstWord - restWords;
+        EXPECT_LE(firstWord, first.width()) << title;
+        EXPECT_LE(restWords, rest.width()) << title;
+        EXPECT_NEAR(rest.left() - first.right(), space, 1) << title;
+        EXPECT_NEAR(first.right() - firstWord - tab.left(), tab.right() - rest.left() - restWords, 1)
+            << title;
+        EXPECT_EQ(first.left(), tab.left()) << title;
+        EXPECT_EQ(rest.right(), tab.right()) << title;
+    }
 }
 
 TEST_F(SelectionScreenTest, TheSeriesTabsThatAreLeftShareTheWholeRow)
