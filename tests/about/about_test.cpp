@@ -252,12 +252,12 @@ TEST_F(AboutTest, OnlyASoundFileWithANewerNumberOffersAnUpdate)
 {
     // Every empty element takes each default of the list.
     QByteArray defaults = "<!DOCTYPE release [<!ATTLIST e";
-    for (int attribute = 0; attribute < 9000; ++attribute)
+    for (int attribute = 0; attribute < 1000; ++attribute)
         defaults += " a" + QByteArray::number(attribute) + " CDATA ''";
     defaults += ">]>";
     // The reader compares each attribute of a tag with all the others.
     QByteArray crowded = "<release";
-    for (int attribute = 0; attribute < 5000; ++attribute)
+    for (int attribute = 0; attribute < 3500; ++attribute)
         crowded += " a" + QByteArray::number(attribute) + "=''";
 
     for (const auto& [body, isOffered] : std::vector<std::pair<QByteArray, bool>>{
@@ -271,18 +271,20 @@ TEST_F(AboutTest, OnlyASoundFileWithANewerNumberOffersAnUpdate)
              {"", false},
              {versionFile("12").chopped(4), false},
              {versionFile("12") + "<more/>", false},
-             {versionFile("12", QByteArray("<a>").repeated(50'000)), false},
+             {versionFile("12", QByteArray("<a>").repeated(10'000)), false},
              {laughs(false) + "]>" + versionFile("12", "<ver_new_en>&e11;</ver_new_en>"), false},
              {laughs(true) + "%e11;]>" + versionFile("12"), false},
              {declaring("UTF-7") + laughs(false).replace("<!", "+ADwAIQ-") + "]>"
                   + versionFile("12", "<ver_new_en>&e11;</ver_new_en>"),
               false},
-             {defaults + versionFile("12", QByteArray("<e/>").repeated(32'000)), false},
+             {defaults + versionFile("12", QByteArray("<e/>").repeated(4000)), false},
              {"<!DOCTYPE release>" + versionFile("12"), false},
              {"<release xmlns='urn:corvane' a='1'><ver_current>12</ver_current><b c='=='/></release>", true},
              {crowded + "><ver_current>12</ver_current></release>", false},
          }) {
         SCOPED_TRACE(body.left(80).toStdString());
+        // A body that the device reads, so that it is the file's guards that refuse it, not the fetcher.
+        ASSERT_LE(body.size(), 32'768);
         restartOn("Windows");
         app.reply(body);
         expectOffer(isOffered);
@@ -493,7 +495,7 @@ TEST_F(AboutTest, AVersionOnALineOfItsOwnIsStillDrawn)
 TEST_F(AboutTest, LongTextsStayPlainAndInsideThePage)
 {
     app.reply(versionFile(QByteArray("9").repeated(200),
-                          "<ver_new_en>&lt;b>Bold" + QByteArray("word ").repeated(40'000) + "</ver_new_en>"));
+                          "<ver_new_en>&lt;b>Bold" + QByteArray("word ").repeated(6000) + "</ver_new_en>"));
     app.tap("btn_about");
     EXPECT_TRUE(app.text("txt_nouveau").startsWith("<b>Bold"));
     EXPECT_THAT(app.audit(), IsEmpty());
