@@ -74,7 +74,7 @@ struct Transfer {
     CURL* easy = nullptr;
     Clock::time_point deadline;
     int redirects = 0;
-    qsizetype largestBody = 0;
+    const HttpLimits* limits = nullptr;
     QByteArray body;
     Http::Completion deliver;
 };
@@ -91,7 +91,7 @@ size_t keepBody(const char* data, size_t size, size_t count, void* transfer)
 {
     auto& into = *static_cast<Transfer*>(transfer);
     const auto bytes = static_cast<qsizetype>(size) * static_cast<qsizetype>(count);
-    if (statusOf(into) / 100 != 2 || into.body.size() + bytes > into.largestBody)
+    if (statusOf(into) / 100 != 2 || !into.limits->keeps(into.body.size() + bytes))
         return CURL_WRITEFUNC_ERROR;
     into.body.append(data, bytes);
     return size * count;
@@ -174,7 +174,7 @@ private:
                 auto transfer = std::make_unique<Transfer>();
                 transfer->curl = &m_curl;
                 transfer->deadline = Clock::now() + m_limits.timeout;
-                transfer->largestBody = m_limits.largestBody;
+                transfer->limits = &m_limits;
                 transfer->deliver = std::move(request.deliver);
                 if (start(*transfer, request.address.constData()))
                     running.push_back(std::move(transfer));

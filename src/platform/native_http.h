@@ -18,6 +18,9 @@ struct HttpLimits {
     // Counted as it is unpacked. Many times what a version file needs, and small enough that the XML reader,
     // which slows with the square of some markup, parses any body at once.
     qsizetype largestBody = qsizetype{32} * 1024;
+
+    // Whether a body of this many bytes is delivered; past the largest, the request never completes.
+    bool keeps(qsizetype bodySize) const { return bodySize <= largestBody; }
 };
 
 // Fetches small documents over HTTPS on a thread of its own; a redirect is followed only to HTTPS.

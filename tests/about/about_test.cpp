@@ -252,12 +252,12 @@ TEST_F(AboutTest, OnlyASoundFileWithANewerNumberOffersAnUpdate)
 {
     // Every empty element takes each default of the list.
     QByteArray defaults = "<!DOCTYPE release [<!ATTLIST e";
-    for (int attribute = 0; attribute < 9000; ++attribute)
+    for (int attribute = 0; attribute < 1000; ++attribute)
         defaults += " a" + QByteArray::number(attribute) + " CDATA ''";
     defaults += ">]>";
     // The reader compares each attribute of a tag with all the others.
     QByteArray crowded = "<release";
-    for (int attribute = 0; attribute < 5000; ++attribute)
+    for (int attribute = 0; attribute < 3500; ++attribute)
         crowded += " a" + QByteArray::number(attribute) + "=''";
 
     for (const auto& [body, isOffered] : std::vector<std::pair<QByteArray, bool>>{
@@ -271,18 +271,20 @@ TEST_F(AboutTest, OnlyASoundFileWithANewerNumberOffersAnUpdate)
              {"", false},
              {versionFile("12").chopped(4), false},
              {versionFile("12") + "<more/>", false},
-             {versionFile("12", QByteArray("<a>").repeated(50'000)), false},
+             {versionFile("12", QByteArray("<a>").repeated(10'000)), false},
              {laughs(false) + "]>" + versionFile("12", "<ver_new_en>&e11;</ver_new_en>"), false},
              {laughs(true) + "%e11;]>" + versionFile("12"), false},
              {declaring("UTF-7") + laughs(false).replace("<!", "+ADwAIQ-") + "]>"
                   + versionFile("12", "<ver_new_en>&e11;</ver_new_en>"),
               false},
-             {defaults + versionFile("12", QByteArray("<e/>").repeated(32'000)), false},
+             {defaults + versionFile("12", QByteArray("<e/>").repeated(4000)), false},
              {"<!DOCTYPE release>" + versionFile("12"), false},
              {"<release xmlns='urn:corvane' a='1'><ver_current>12</ver_current><b c='=='/></release>", true},
              {crowded + "><ver_current>12</ver_current></release>", false},
          }) {
         SCOPED_TRACE(body.left(80).toStdString());
+        // A body that the device reads, so that it is the file's guards that refuse it, not the fetcher.
+        ASSERT_LE(body.size(), 32'768);
         restartOn("Windows");
         app.reply(body);
         expectOffer(isOffered);
@@ -332,10 +334,18 @@ TEST_F(AboutTest, AFileIsReadAsItsMakerWroteItOrNotAtAll)
     for (const char* part : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k",
                              "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "v"})
         links += "https://d.example/n?r=12&amp;p=" + QByteArray(part) + "&amp;l=en ";
-    // Forty attributes whose values hold signs.
-    QByteArray described = "<release";
-    for (int attribute = 0; attribute < 40; ++attribute)
-        described += " a" + QByteArray::number(attribute) + "='x=1>y'";
+    // A tag of this many attributes, whose values hold signs.
+    const auto described = [](int attributes) {
+        QByteArray tag = "<release";
+        for (int attribute = 0; attribute < attributes; ++attribute)
+            tag += " a" + QByteArray::number(attribute) + "='x=1>y'";
+        return tag + "><ver_current>12</ver_current>" + news("New") + "</release>";
+    };
+    // The root and elements nested in it, this many deep in all.
+    const auto nested = [](int depth) {
+        return versionFile("12",
+                           QByteArray("<a>").repeated(depth - 1) + QByteArray("</a>").repeated(depth - 1));
+    };
     const QString crlf = QString::fromUtf8(declaring("UTF-16") + "\r\n" + banner + "\r\n<release>\r\n"
                                            + "  <ver_current>12</ver_current>\r\n  " + news("Été caméra")
                                            + "\r\n</release>\r\n");
@@ -365,7 +375,9 @@ TEST_F(AboutTest, AFileIsReadAsItsMakerWroteItOrNotAtAll)
              {versionFile("12", news("<![CDATA[" + QByteArray(70, '=') + "]]>")), QString(70, u'=')},
              {versionFile("12", "<?note " + QByteArray(70, '=') + "?>" + news("New")), QString("New")},
              {versionFile("12", news(links)), QString(links).replace("&amp;", "&")},
-             {described + "><ver_current>12</ver_current>" + news("New") + "</release>", QString("New")},
+             // Far past what a maker writes, the bounds of attributes and of nesting still read.
+             {described(64), QString("New")},
+             {nested(256), QString()},
 
              {declaring("US-ASCII") + versionFile("12", news("Nouvelle caméra")), std::nullopt},
              {declaring("ISO-8859-1") + versionFile("12", news("\x81")), std::nullopt},
@@ -387,8 +399,9 @@ TEST_F(AboutTest, AFileIsReadAsItsMakerWroteItOrNotAtAll)
              {declaring("IMAP-mailbox-name") + versionFile("12", news("New")), std::nullopt},
              {declaring("Shift_JIS") + versionFile("12", news("New")), std::nullopt},
              {declaring("GB18030") + versionFile("12", news("New")), std::nullopt},
-             {versionFile("12", QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300)),
-              std::nullopt},
+             // One past each bound.
+             {described(65), std::nullopt},
+             {nested(257), std::nullopt},
          }) {
         SCOPED_TRACE(body.left(100).toStdString());
         restartOn("Windows");
@@ -396,6 +409,30 @@ TEST_F(AboutTest, AFileIsReadAsItsMakerWroteItOrNotAtAll)
         expectOffer(shown.has_value());
         if (shown && app.frame(english) == 11) {
             EXPECT_EQ(app.text("txt_nouveau"), *shown);
+        }
+    }
+}
+
+TEST_F(AboutTest, EachByteThatWindows1252AddsToLatin1ReadsAsItsOwnCharacter)
+{
+    // 0 where windows-1252 leaves the byte undefined, and a file that holds it counts as no reply. The bytes
+    // on either side of the range are Latin-1's own.
+    static constexpr std::array<std::pair<char, char16_t>, 34> characters{{
+        {'\x7F', 0x007F}, {'\x80', 0x20AC}, {'\x81', 0},      {'\x82', 0x201A}, {'\x83', 0x0192},
+        {'\x84', 0x201E}, {'\x85', 0x2026}, {'\x86', 0x2020}, {'\x87', 0x2021}, {'\x88', 0x02C6},
+        {'\x89', 0x2030}, {'\x8A', 0x0160}, {'\x8B', 0x2039}, {'\x8C', 0x0152}, {'\x8D', 0},
+        {'\x8E', 0x017D}, {'\x8F', 0},      {'\x90', 0},      {'\x91', 0x2018}, {'\x92', 0x2019},
+        {'\x93', 0x201C}, {'\x94', 0x201D}, {'\x95', 0x2022}, {'\x96', 0x2013}, {'\x97', 0x2014},
+        {'\x98', 0x02DC}, {'\x99', 0x2122}, {'\x9A', 0x0161}, {'\x9B', 0x203A}, {'\x9C', 0x0153},
+        {'\x9D', 0},      {'\x9E', 0x017E}, {'\x9F', 0x0178}, {'\xA0', 0x00A0},
+    }};
+    for (const auto& [byte, character] : characters) {
+        SCOPED_TRACE(QByteArray(1, byte).toHex().toStdString());
+        restartOn("Windows");
+        app.reply(declaring("windows-1252") + versionFile("12", news(QByteArray(1, byte) + "99")));
+        expectOffer(character != 0);
+        if (character != 0 && app.frame(english) == 11) {
+            EXPECT_EQ(app.text("txt_nouveau"), QChar(character) + QString("99"));
         }
     }
 }
@@ -458,7 +495,7 @@ TEST_F(AboutTest, AVersionOnALineOfItsOwnIsStillDrawn)
 TEST_F(AboutTest, LongTextsStayPlainAndInsideThePage)
 {
     app.reply(versionFile(QByteArray("9").repeated(200),
-                          "<ver_new_en>&lt;b>Bold" + QByteArray("word ").repeated(40'000) + "</ver_new_en>"));
+                          "<ver_new_en>&lt;b>Bold" + QByteArray("word ").repeated(6000) + "</ver_new_en>"));
     app.tap("btn_about");
     EXPECT_TRUE(app.text("txt_nouveau").startsWith("<b>Bold"));
     EXPECT_THAT(app.audit(), IsEmpty());

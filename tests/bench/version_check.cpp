@@ -1,4 +1,5 @@
 #include "bench/bench.h"
+#include "platform/native_http.h"
 
 #include <QStringEncoder>
 
@@ -9,7 +10,7 @@ namespace corvane {
 namespace {
 
 // The largest body that the fetcher keeps.
-constexpr qsizetype largestBody = qsizetype{32} * 1024;
+const qsizetype largestBody = HttpLimits().largestBody;
 
 // `unit` over and over between the head and the tail, as many times as the largest body has room for.
 QByteArray filled(const QByteArray& head, const QByteArray& unit, const QByteArray& tail)

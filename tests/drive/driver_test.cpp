@@ -86,5 +86,24 @@ TEST(Driver, CompletesARequestWithRawBytes)
     EXPECT_EQ(driver.run(reply)["error"], "no request is pending");
 }
 
+TEST(Driver, DropsABodyPastTheFetchersCapAsADeviceDoes)
+{
+    const QByteArray head = "<r><ver_current>12</ver_current><ver_new_en>";
+    const QByteArray tail = "</ver_new_en></r>";
+    for (const auto& [size, isOffered] : {std::pair{32'768, true}, std::pair{32'769, false}}) {
+        SCOPED_TRACE(size);
+        Driver driver;
+        const QByteArray body = head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+        for (const QString& command :
+             {QString("os Windows"), QString("tick 1"), QString("replybytes " + body.toBase64())})
+            ASSERT_EQ(driver.run(command)["ok"], true) << command.toStdString();
+        // Either way, the request is over.
+        EXPECT_EQ(driver.run("reply x")["error"], "no request is pending");
+        ASSERT_EQ(driver.run("tap btn_about")["ok"], true);
+        const QJsonObject about = driver.run("nodes clip_about_en_250")["nodes"].toArray().first().toObject();
+        EXPECT_EQ(about["frame"].toInt(), isOffered ? 11 : 10);
+    }
+}
+
 } // namespace
 } // namespace corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/native_http.h"
 #include "platform/services.h"
 
 #include <QStringList>
@@ -14,6 +15,8 @@ struct FakeBrowser final : Browser {
     QStringList opened;
 };
 
+// Completing a request hands the body on as the device's fetcher does: past its cap, the body is dropped and
+// the request never completes.
 struct FakeHttp final : Http {
     struct Request {
         QUrl address;
@@ -22,7 +25,10 @@ struct FakeHttp final : Http {
 
     void get(const QUrl& address, Completion completion) override
     {
-        pending.push_back({address, std::move(completion)});
+        pending.push_back({address, [completion = std::move(completion)](const QByteArray& body) {
+                               if (HttpLimits().keeps(body.size()))
+                                   completion(body);
+                           }});
     }
 
     std::vector<Request> pending;

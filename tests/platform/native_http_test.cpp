@@ -126,6 +126,19 @@ TEST_F(NativeHttpTest, DeliversTheBodyOnTheCallersThreadEvenAfterARefusedConnect
     EXPECT_TRUE(server.requests.first().startsWith("GET /version.xml "));
 }
 
+TEST_F(NativeHttpTest, DeliversABodyAtTheCapWhetherOrNotItsLengthIsSent)
+{
+    const QByteArray body(1000, 'x');
+    for (const QByteArray& head : {QByteArray("Content-Length: 1000\r\n"), QByteArray()}) {
+        SCOPED_TRACE(head.toStdString());
+        bodies.clear();
+        server.answer = sending("200 OK", head + "\r\n" + body);
+        get(server.address());
+        ASSERT_TRUE(waitUntil([this] { return !bodies.isEmpty(); }));
+        EXPECT_EQ(bodies.first(), body);
+    }
+}
+
 TEST_F(NativeHttpTest, ABadReplyNeverCompletes)
 {
     const QByteArray deflated = qCompress(QByteArray(100'000, 'x')).mid(4);
