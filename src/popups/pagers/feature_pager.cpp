@@ -8,6 +8,8 @@
 #include "popups/features/feature_popups.h"
 #include "prose/recorder_feature_lists.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -17,8 +19,18 @@ constexpr QRectF buttonRowBox{places::tabContent.topLeft(),
 constexpr QRectF listBox{FeaturePager::frame.topLeft(),
                          QPointF(FeaturePager::frame.right(), FeaturePager::productBox.top())};
 // The rows that a list has room for above the product at the type of the other pages. A page of more, as one
-// that holds two topics, takes the whole frame, and the product stands behind it as the backdrop only.
+// that holds two topics, runs down into the product's place at the same pitch, and the product stands behind
+// it as the backdrop only.
 constexpr std::size_t rowsAboveProduct = 3;
+
+QRectF listBoxFor(std::size_t features)
+{
+    const std::size_t rows = (features + 1) / 2;
+    if (rows <= rowsAboveProduct)
+        return listBox;
+    const double height = listBox.height() * static_cast<double>(rows) / rowsAboveProduct;
+    return {listBox.topLeft(), QSizeF(listBox.width(), std::min(height, FeaturePager::frame.height()))};
+}
 constexpr QRectF analyticsButton{576, 500, 160, theme::target};
 
 // A pager of fewer pages than there are topics shows two neighbouring topics together, those that have the
@@ -64,10 +76,9 @@ FeaturePager::FeaturePager(SharedState& state, const Entry& entry, Block block, 
     for (int page = 1; page <= model.pages; ++page) {
         addPageButton(row.button(page), QString("%1_%2f_Click").arg(model.handlerStem).arg(page));
         const std::vector<FeatureLine>& features = pages.at(page - 1).features;
-        m_listTakesFrame.push_back(features.size() > 2 * rowsAboveProduct);
-        onFrames(page, [this, features, box = m_listTakesFrame.back() ? frame : listBox] {
-            addFeatureList(*this, box, features);
-        });
+        const QRectF box = listBoxFor(features.size());
+        m_listCoversProduct.push_back(box != listBox);
+        onFrames(page, [this, features, box] { addFeatureList(*this, box, features); });
     }
     if (model.opensAnalytics)
         onFrames(model.pages, [this, &entry, block] { placeAnalytics(entry, block); });
@@ -83,7 +94,7 @@ void FeaturePager::placeAnalytics(const Entry& entry, Block block)
 
 QRectF FeaturePager::shownProduct() const
 {
-    return m_listTakesFrame.at(currentFrame() - 1) ? QRectF() : productBox;
+    return m_listCoversProduct.at(currentFrame() - 1) ? QRectF() : productBox;
 }
 
 void FeaturePager::enterPage(int page)

@@ -31,8 +31,8 @@ public:
     FeaturePager(SharedState& state, const Entry& entry, Block block, const Model& model,
                  std::function<void()> turned);
 
-    // Where the page shown has the product at full strength: empty where its list takes the whole frame, in
-    // front of the product's backdrop.
+    // Where the page shown has the product at full strength: empty where its list runs down into the
+    // product's place, in front of the product's backdrop.
     QRectF shownProduct() const;
 
 private:
@@ -42,7 +42,7 @@ private:
     SharedState& m_state;
     std::function<void()> m_turned;
     // By page, from the first.
-    std::vector<bool> m_listTakesFrame;
+    std::vector<bool> m_listCoversProduct;
     Ref<Button> bt_analytics;
     Ref<Clip> clp_analytics;
 };
