@@ -74,8 +74,8 @@ PicturePlace RecorderPage::picturePlace() const
     case Description:
         return descriptionPicture();
     case Features:
-        return m_record.pager
-                   ? PicturePlace{.frame = FeaturePager::frame, .product = FeaturePager::productBox}
+        return m_featurePager
+                   ? PicturePlace{.frame = FeaturePager::frame, .product = m_featurePager->shownProduct()}
                    : PicturePlace::backdrop(places::tabContent);
     default:
         return PicturePlace::portrait(currentFrame() == m_tableTab ? m_besideTable : page_places::picture);
@@ -94,7 +94,7 @@ void RecorderPage::placeDescription()
 void RecorderPage::placeFeatures()
 {
     if (const auto& pager = m_record.pagerOn(m_block))
-        add<FeaturePager>(m_state, m_entry, m_block, *pager);
+        m_featurePager = add<FeaturePager>(m_state, m_entry, m_block, *pager, [this] { showPicture(); });
     else
         addFeatureList(*this, places::tabContent, recorderHighlights(m_state.content, m_entry, m_block));
 }

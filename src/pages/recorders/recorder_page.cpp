@@ -58,8 +58,13 @@ void RecorderPage::plainTab()
 {
     stop();
     m_datasheetButton->on(Event::Tap, "qr_mc_" + m_record.key + "_Click", [this] { openDatasheet(); });
-    m_picture->show(picturePlace(), m_record.pictureOpacity(m_block, currentFrame()));
+    showPicture();
     m_datasheetButton->setCaption(caption("datasheet"));
+}
+
+void RecorderPage::showPicture()
+{
+    m_picture->show(picturePlace(), m_record.pictureOpacity(m_block, currentFrame()));
 }
 
 void RecorderPage::openDatasheet() const

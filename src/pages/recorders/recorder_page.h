@@ -36,6 +36,7 @@ private:
     void placeReferencePopups();
     void pose(int tab);
     PicturePlace picturePlace() const;
+    void showPicture();
 
     // Scripts
     void descriptionTab();
@@ -49,6 +50,8 @@ private:
     Ref<PushButton> m_datasheetButton;
     Ref<PushButton> bt_vigilon_list;
     Ref<Button> m_referenceButton;
+    // On the Features tab, where the recorder has one.
+    Ref<FeaturePager> m_featurePager;
     // The pop-ups last as long as the page, but show on its Ordering info tab only.
     Ref<Clip> m_referencePopups;
     // The only pop-up, or the UK one of a pair.

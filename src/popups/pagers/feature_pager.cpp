@@ -8,6 +8,8 @@
 #include "popups/features/feature_popups.h"
 #include "prose/recorder_feature_lists.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -16,6 +18,19 @@ constexpr QRectF buttonRowBox{places::tabContent.topLeft(),
                               QSizeF(places::tabContent.width(), theme::target)};
 constexpr QRectF listBox{FeaturePager::frame.topLeft(),
                          QPointF(FeaturePager::frame.right(), FeaturePager::productBox.top())};
+// The rows that a list has room for above the product at the type of the other pages. A page of more, as one
+// that holds two topics, runs down into the product's place at the same pitch, and the product stands behind
+// it as the backdrop only.
+constexpr std::size_t rowsAboveProduct = 3;
+
+QRectF listBoxFor(std::size_t features)
+{
+    const std::size_t rows = (features + 1) / 2;
+    if (rows <= rowsAboveProduct)
+        return listBox;
+    const double height = listBox.height() * static_cast<double>(rows) / rowsAboveProduct;
+    return {listBox.topLeft(), QSizeF(listBox.width(), std::min(height, FeaturePager::frame.height()))};
+}
 constexpr QRectF analyticsButton{576, 500, 160, theme::target};
 
 // A pager of fewer pages than there are topics shows two neighbouring topics together, those that have the
@@ -42,9 +57,11 @@ std::vector<FeaturePage> foldedInto(int pageCount, std::vector<FeaturePage> page
 
 } // namespace
 
-FeaturePager::FeaturePager(SharedState& state, const Entry& entry, Block block, const Model& model)
+FeaturePager::FeaturePager(SharedState& state, const Entry& entry, Block block, const Model& model,
+                           std::function<void()> turned)
     : Pager(QRectF(QPointF(), places::page.size()), model.className, model.pages)
     , m_state(state)
+    , m_turned(std::move(turned))
 {
     const std::vector<FeaturePage> pages =
         foldedInto(model.pages, recorderFeaturePages(state.content, entry, block));
@@ -58,9 +75,10 @@ FeaturePager::FeaturePager(SharedState& state, const Entry& entry, Block block, 
 
     for (int page = 1; page <= model.pages; ++page) {
         addPageButton(row.button(page), QString("%1_%2f_Click").arg(model.handlerStem).arg(page));
-        onFrames(page, [this, features = pages.at(page - 1).features] {
-            addFeatureList(*this, listBox, features);
-        });
+        const std::vector<FeatureLine>& features = pages.at(page - 1).features;
+        const QRectF box = listBoxFor(features.size());
+        m_listCoversProduct.push_back(box != listBox);
+        onFrames(page, [this, features, box] { addFeatureList(*this, box, features); });
     }
     if (model.opensAnalytics)
         onFrames(model.pages, [this, &entry, block] { placeAnalytics(entry, block); });
@@ -74,9 +92,15 @@ void FeaturePager::placeAnalytics(const Entry& entry, Block block)
     clp_analytics->setName("clp_analytics");
 }
 
+QRectF FeaturePager::shownProduct() const
+{
+    return m_listCoversProduct.at(currentFrame() - 1) ? QRectF() : productBox;
+}
+
 void FeaturePager::enterPage(int page)
 {
     Pager::enterPage(page);
+    m_turned();
     if (page == frameCount() && bt_analytics)
         wireDemoButton(*bt_analytics, *clp_analytics, m_state, Demo::Analytics);
 }
