@@ -35,6 +35,45 @@ void keepFiguresWhole(QString& text)
     }
 }
 
+// A "/", "–" or "-" between words says something of the words after it, and holds to them: a break puts it at
+// the start of the next line, never at the end of one. Unicode would break after a dash even before a
+// no-break space, so a word joiner follows it.
+void holdSlashesAndDashesToWhatFollows(QString& text)
+{
+    constexpr QChar wordJoiner(0x2060);
+    constexpr QChar noBreakSpace(0x00a0);
+    for (qsizetype at = text.size() - 2; at > 0; --at) {
+        if (!QStringView(u"/–-").contains(text[at]) || text[at - 1] != u' ' || text[at + 1] != u' ')
+            continue;
+        for (qsizetype space = at + 1; space < text.size() && text[space] == u' '; ++space)
+            text[space] = noBreakSpace;
+        text.insert(at + 1, wordJoiner);
+    }
+}
+
+// A "•" or "·" that parts two items parts nothing where the line breaks beside it. Returns where the first
+// such dot stands, with the spaces about it, or an empty range.
+std::pair<qsizetype, qsizetype> dotAtABreak(const QTextLayout& lines)
+{
+    const QString& text = lines.text();
+    const auto isGap = [](QChar c) { return c == u' ' || c == QChar(0x00a0) || c == u'•' || c == u'·'; };
+    for (int line = 1; line < lines.lineCount(); ++line) {
+        const qsizetype breaksAt = lines.lineAt(line).textStart();
+        if (text[breaksAt - 1] == QChar::LineSeparator)
+            continue;
+        qsizetype start = breaksAt;
+        while (start > 0 && isGap(text[start - 1]))
+            --start;
+        qsizetype end = breaksAt;
+        while (end < text.size() && isGap(text[end]))
+            ++end;
+        const QStringView gap = QStringView(text).sliced(start, end - start);
+        if (gap.contains(u'•') || gap.contains(u'·'))
+            return {start, end};
+    }
+    return {0, 0};
+}
+
 // Makes every space but those beside a "•" a no-break space.
 void keepItemsWhole(QString& text)
 {
@@ -170,17 +209,25 @@ Text::Layout Text::layOut(QString text, const TextStyle& style, QSizeF box)
     if (text.isEmpty())
         return {.size = {0, 0}, .box = box, .drawnSize = style.size};
     text.replace('\n', QChar::LineSeparator);
-    if (style.overflow != Overflow::Elide)
+    const bool elides = style.overflow == Overflow::Elide;
+    if (!elides) {
         keepFiguresWhole(text);
+        holdSlashesAndDashesToWhatFollows(text);
+    }
     if (style.keepsItemsWhole)
         keepItemsWhole(text);
-    QTextLayout lines(style.overflow == Overflow::Elide ? elided(text, style, box) : text, style.font());
+    QTextLayout lines(elides ? elided(text, style, box) : text, style.font());
     const QSizeF size = breakLines(lines, style, box.width(), std::numeric_limits<int>::max());
     if (style.overflow == Overflow::Shrink && !fitsIn(size, box) && style.size > smallestReadableSize)
         return layOut(text, style.sized(style.size - 1), box);
+    if (const auto [start, end] = dotAtABreak(lines); !elides && start < end)
+        return layOut(text.replace(start, end - start, QChar::LineSeparator), style, box);
     QStringList broken;
-    for (int line = 0; line < lines.lineCount(); ++line)
+    for (int line = 0; line < lines.lineCount(); ++line) {
         broken << lines.text().mid(lines.lineAt(line).textStart(), lines.lineAt(line).textLength());
+        if (broken.back().endsWith(QChar::LineSeparator))
+            broken.back().chop(1);
+    }
     return {.glyphs = lines.glyphRuns(), .lines = broken, .size = size, .box = box, .drawnSize = style.size};
 }
 

@@ -88,13 +88,14 @@ TEST(Content, NoProseCountsTheProducts)
     }
 }
 
-// "50 Hz" must not end one line and begin the next: a figure and its unit are joined by a no-break space. An
-// inch is told from the word "in" by the place for its figure.
+// "50 Hz" must not end one line and begin the next: a figure and its unit are joined by a no-break space, and
+// so are the figures of "1920 × 1080". An inch is told from the word "in" by the place for its figure.
 TEST(Content, NoFigureIsPartedFromItsUnit)
 {
     const QRegularExpression parted(
         "(\\d|%\\d) +(Hz|MP|Megapixel|TB|GB|MB|mm|cm|m|W|V|A|mA|fps|ch|dB|lux|kg|g|"
-        "ms|°C|Mbps|pixels?|pixeles)(?!\\w)|%\\d +(in|inch|po|poll|pulg)(?!\\w)");
+        "ms|°C|Mbps|Mbit/s|Gbit/s|pixels?|pixeles|píxeles)(?!\\w)|%\\d +(in|inch|po|poll|pulg)(?!\\w)|"
+        "(\\d|%\\d) *[×x] +(\\d|%\\d)|(\\d|%\\d) +[×x] *(\\d|%\\d)");
     QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());

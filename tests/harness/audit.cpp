@@ -6,6 +6,8 @@
 #include "scene/text.h"
 #include "scene/tree.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace corvane {
@@ -20,6 +22,20 @@ bool isCard(const Node& node)
     return node.kind() == NodeKind::Clip && node.parent() && !node.rect().isEmpty();
 }
 
+// A separator may start a line, never end one; and "1920 × 1080" is one figure.
+QStringList badBreaks(const Text& text)
+{
+    static const QRegularExpression badEnd("(\\s[•·/–—-]|\\d\\s+[×x])\\s*$",
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    QStringList faults;
+    const QStringList lines = text.lines();
+    for (qsizetype line = 0; line + 1 < lines.size(); ++line) {
+        if (lines[line].contains(badEnd))
+            faults << "line ends on a separator or half a figure: " + lines[line].trimmed();
+    }
+    return faults;
+}
+
 QStringList faultsOf(const Node& node, PictureCache& pictures)
 {
     QStringList faults = node.faults();
@@ -28,6 +44,7 @@ QStringList faultsOf(const Node& node, PictureCache& pictures)
             faults << "text does not fit: " + text->text();
         if (!text->hasAllGlyphs())
             faults << "text lacks a glyph: " + text->text();
+        faults << badBreaks(*text);
     }
     if (const auto* picture = dynamic_cast<const Picture*>(&node)) {
         if (!picture->source().isEmpty() && pictures.naturalSize(picture->source()).isEmpty())

@@ -143,20 +143,20 @@ TEST_F(FeaturePopups, AnAnimationClosesInMidRunAndStartsAgain)
     openPage("cam7");
     app.tap("bt_screens");
     app.tick(14);
-    EXPECT_THAT(app.texts("clip_screen"), Contains("1920 × 1080\u00a0pixels"));
+    EXPECT_THAT(app.texts("clip_screen"), Contains("1920\u00a0×\u00a01080\u00a0pixels"));
     app.tap("bt_fermer");
     EXPECT_EQ(lock(), 0);
 
     app.tap("bt_screens");
     EXPECT_EQ(app.frame("clip_screen"), 2);
     app.settle();
-    EXPECT_THAT(app.texts("clip_screen"), Contains("4000 × 3000\u00a0pixels"));
+    EXPECT_THAT(app.texts("clip_screen"), Contains("4000\u00a0×\u00a03000\u00a0pixels"));
 }
 
 TEST_F(FeaturePopups, TheResolutionsEndOnThatOfTheCamerasImager)
 {
-    for (const auto& [camera, pixels] :
-         {std::pair{"cam19", "2304 × 1296\u00a0pixels"}, {"cam27", "1920 × 1080\u00a0pixels"}}) {
+    for (const auto& [camera, pixels] : {std::pair{"cam19", "2304\u00a0×\u00a01296\u00a0pixels"},
+                                         {"cam27", "1920\u00a0×\u00a01080\u00a0pixels"}}) {
         openPage(camera);
         app.tap("bt_screens");
         app.settle();

@@ -24,7 +24,7 @@ TEST_F(Panels, EachComparisonTouchesOnlyTheStateOfItsForm)
         openPage(camera, langue);
         showTab(3);
         app.tap(className + "/bt_comp");
-        EXPECT_THAT(app.texts(className), Contains("1920 × 1080"));
+        EXPECT_THAT(app.texts(className), Contains("1920\u00a0×\u00a01080"));
         EXPECT_EQ(lock(), lockWhileOpen);
         EXPECT_EQ(overlaysShown(), overlaysWhileOpen);
 

@@ -49,14 +49,19 @@ TEST_P(EveryScreen, OfTheRecorderPagesIsSound)
 
 TEST_P(EveryScreen, OfTheIntroIsSound)
 {
-    for (const FamilyInfo& family : families()) {
-        if (family.family == Family::Vigilon && app.state().block() != Block::English)
-            continue;
-        app.showFamily(family.family);
+    const auto pointAtEachTarget = [&] {
         for (const Node* target : app.targets(app.node("clip_selection"))) {
             app.stage().pointerMove(target->stageBox().center());
             EXPECT_THAT(app.audit(), IsEmpty()) << target->name();
         }
+    };
+    std::vector<Family> shown;
+    for (const FamilyInfo& family : families()) {
+        if (family.family == Family::Vigilon && app.state().block() != Block::English)
+            continue;
+        shown.push_back(family.family);
+        app.showFamily(family.family);
+        pointAtEachTarget();
         for (const Node* icon : app.targets(
                  app.node(family.kind == Kind::Camera ? "clp_ico_select_cam" : "clp_ico_select_rec"))) {
             app.tap(*icon);
@@ -67,6 +72,11 @@ TEST_P(EveryScreen, OfTheIntroIsSound)
     app.tap("bt_flag_open");
     app.settle();
     EXPECT_THAT(app.audit(), IsEmpty());
+    // Beside the open tray, the part numbers have less room.
+    for (const Family family : shown) {
+        app.showFamily(family);
+        pointAtEachTarget();
+    }
 }
 
 TEST_P(EveryScreen, HasRoomForTheSkuListsHelp)

@@ -338,11 +338,9 @@ TEST_F(RootTest, BesideTheOpenTrayPartNumbersTakeTwoLinesAndBreakOnlyBetweenThem
             const QStringList lines = ref.lines();
             EXPECT_TRUE(ref.fits()) << entry.key;
             EXPECT_LE(lines.size(), 2) << entry.key;
-            for (qsizetype line = 1; line < lines.size(); ++line) {
-                EXPECT_TRUE(lines[line - 1].trimmed().endsWith(u'•')
-                            || lines[line].trimmed().startsWith(u'•'))
-                    << entry.key << ": " << lines.join(" | ");
-            }
+            // The "•" at the break goes.
+            EXPECT_EQ(lines.join(" • ").remove(QChar(0x2060)).simplified(), ref.text().simplified())
+                << entry.key;
         }
     }
     app.showFamily(Family::TorvexDvr);

@@ -16,7 +16,7 @@ QSize pixelsOf(const Content& content, int megapixels)
 {
     const QString key = QString("camera_facts.assumed.resolutions.%1.pixels").arg(megapixels);
     const QStringList sides = content.text(key).split(u'×');
-    return {sides.value(0).toInt(), sides.value(1).toInt()};
+    return {sides.value(0).trimmed().toInt(), sides.value(1).trimmed().toInt()};
 }
 
 } // namespace
