@@ -33,11 +33,19 @@ struct FeatureLook {
     TextStyle text;
 
     double indent() const { return patch + 10; }
-    double titleHeight() const { return std::ceil(title.size * title.lineHeight); }
+    // A title shrinks to stay on its line, but no smaller than its text: beyond that, it wraps.
+    double titleHeight(const QString& words, double width) const
+    {
+        const double line = std::ceil(title.size * title.lineHeight);
+        if (Text::measure(words, title.sized(text.size), width).height() <= line)
+            return line;
+        return std::ceil(Text::measure(words, title, width).height());
+    }
     double height(const FeatureLine& feature, double width) const
     {
-        return std::max(patch, titleHeight()
-                                   + std::ceil(Text::measure(feature.text, text, width - indent()).height()));
+        const double words = width - indent();
+        return std::max(patch, titleHeight(feature.title, words)
+                                   + std::ceil(Text::measure(feature.text, text, words).height()));
     }
 };
 
@@ -94,9 +102,10 @@ Text& addFeature(Node& page, const QRectF& box, const FeatureLine& feature, cons
                       plain ? theme::ink : QColor());
 
     const QRectF words = box.adjusted(look.indent(), 0, 0, 0);
-    auto& title = page.add<Text>(QRectF(words.topLeft(), QSizeF(words.width(), look.titleHeight())),
-                                 feature.title, look.title.shrinking());
-    page.add<Text>(words.adjusted(0, look.titleHeight(), 0, 0), feature.text, look.text.shrinking());
+    const double titleHeight = look.titleHeight(feature.title, words.width());
+    auto& title = page.add<Text>(QRectF(words.topLeft(), QSizeF(words.width(), titleHeight)), feature.title,
+                                 look.title.shrinking());
+    page.add<Text>(words.adjusted(0, titleHeight, 0, 0), feature.text, look.text.shrinking());
     return title;
 }
 
