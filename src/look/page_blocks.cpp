@@ -125,8 +125,8 @@ std::vector<double> noteHeights(const std::vector<FeatureLine>& notes, double wi
 }
 
 // Notes go under the table while there is room, and the rest under the picture, which keeps what they leave
-// of its column. They are given by their heights in either column, and the rows by what their wrapped lines
-// need.
+// of its column but never less than the smallest picture. They are given by their heights in either column,
+// and the rows by what their wrapped lines need.
 OrderingPlan planOrdering(const QRectF& column, const QRectF& pictureColumn, const std::vector<double>& rows,
                           const std::vector<double>& besideTable, const std::vector<double>& underPicture,
                           double pitch)
@@ -143,15 +143,18 @@ OrderingPlan planOrdering(const QRectF& column, const QRectF& pictureColumn, con
     if (pictureColumn.isEmpty())
         return plan;
 
+    // As many of the rest as leave the smallest picture above them.
     double under = 0;
-    for (std::size_t rest = note; rest < underPicture.size(); ++rest)
-        under += noteGap + underPicture[rest];
+    std::size_t last = note;
+    for (; last < underPicture.size(); ++last) {
+        if (pictureColumn.height() - under - noteGap - underPicture[last] < smallestPicture)
+            break;
+        under += noteGap + underPicture[last];
+    }
     const double pictureHeight = std::min(page_places::picture.height(), pictureColumn.height() - under);
     plan.picture = {pictureColumn.topLeft(), QSizeF(pictureColumn.width(), pictureHeight)};
-    if (pictureHeight < smallestPicture)
-        return plan;
     top = plan.picture.bottom() + noteGap;
-    for (; note < underPicture.size(); ++note) {
+    for (; note < last; ++note) {
         plan.notes.emplace_back(pictureColumn.x(), top, pictureColumn.width(), underPicture[note]);
         top += underPicture[note] + noteGap;
     }

@@ -27,7 +27,8 @@ void addDescription(Node& page, const QRectF& box, const QString& prose,
 void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine>& features);
 // The table at the top of its column, and its notes in their order: under the table while there is room, then
 // under the picture in the column beside it, if there is one. The rows close up as far as need be for every
-// note to show. Returns the picture's box: the top of its column, as high as the notes leave it.
+// note to show. Returns the picture's box: the top of its column, as high as the notes leave it but never
+// shorter than the smallest picture that still shows the product. Notes that find no room are reported.
 QRectF addOrdering(Node& page, const QRectF& tableColumn, const QRectF& pictureColumn, const TextTable& table,
                    const std::vector<FeatureLine>& notes);
 
