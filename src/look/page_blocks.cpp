@@ -13,8 +13,6 @@ namespace corvane {
 namespace {
 
 constexpr double figureHeight = 68;
-// Between a table and its notes, between notes, and at least above the document row.
-constexpr double noteGap = 16;
 // Shorter than this, the picture beside a table no longer shows the product.
 constexpr double smallestPicture = 72;
 constexpr double tightestPitch = 30;
@@ -134,11 +132,11 @@ OrderingPlan planOrdering(const QRectF& column, const QRectF& pictureColumn, con
     OrderingPlan plan{
         .table = {column.topLeft(),
                   QSizeF(column.width(), std::min(column.height(), Table::heightFor(rows, pitch)))}};
-    double top = plan.table.bottom() + noteGap;
+    double top = plan.table.bottom() + page_places::blockGap;
     std::size_t note = 0;
     for (; note < besideTable.size() && top + besideTable[note] <= column.bottom(); ++note) {
         plan.notes.emplace_back(column.x(), top, column.width(), besideTable[note]);
-        top += besideTable[note] + noteGap;
+        top += besideTable[note] + page_places::blockGap;
     }
     if (pictureColumn.isEmpty())
         return plan;
@@ -147,16 +145,16 @@ OrderingPlan planOrdering(const QRectF& column, const QRectF& pictureColumn, con
     double under = 0;
     std::size_t last = note;
     for (; last < underPicture.size(); ++last) {
-        if (pictureColumn.height() - under - noteGap - underPicture[last] < smallestPicture)
+        if (pictureColumn.height() - under - page_places::blockGap - underPicture[last] < smallestPicture)
             break;
-        under += noteGap + underPicture[last];
+        under += page_places::blockGap + underPicture[last];
     }
     const double pictureHeight = std::min(page_places::picture.height(), pictureColumn.height() - under);
     plan.picture = {pictureColumn.topLeft(), QSizeF(pictureColumn.width(), pictureHeight)};
-    top = plan.picture.bottom() + noteGap;
+    top = plan.picture.bottom() + page_places::blockGap;
     for (; note < last; ++note) {
         plan.notes.emplace_back(pictureColumn.x(), top, pictureColumn.width(), underPicture[note]);
-        top += underPicture[note] + noteGap;
+        top += underPicture[note] + page_places::blockGap;
     }
     return plan;
 }

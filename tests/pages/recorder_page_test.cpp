@@ -37,19 +37,6 @@ protected:
         app.openPage(key);
     }
 
-    // From the lowest text, shape or picture on the tab to the row of document buttons.
-    double gapAboveDocuments() const
-    {
-        const double row = app.node("txt_datasheet").parent()->stageBox().top();
-        double lowest = 0;
-        forEachNode(app.page(), [&](const Node& node) {
-            const QRectF box = node.stageBox();
-            if (node.kind() != NodeKind::Clip && node.isShown() && !box.isEmpty() && box.bottom() <= row)
-                lowest = std::max(lowest, box.bottom());
-        });
-        return row - lowest;
-    }
-
     // The least room between the lines of a table's cell and the rules of its row, over the tab.
     double roomAroundCellLines() const
     {
@@ -340,7 +327,7 @@ TEST_F(RecorderPageTest, OrderingInfoShowsEveryNoteInEveryEdition)
             }
             EXPECT_EQ(shown, each.notes) << each.entry << " in " << languageCode(blockOf(edition));
             EXPECT_THAT(app.audit(), IsEmpty()) << each.entry;
-            EXPECT_GE(gapAboveDocuments(), 16) << each.entry;
+            EXPECT_GE(app.gapAboveDocuments(), 16) << each.entry;
         }
     }
 }
