@@ -13,8 +13,6 @@ namespace corvane {
 namespace {
 
 constexpr double figureHeight = 68;
-// Between a table and its notes, between notes, and at least above the document row.
-constexpr double noteGap = 16;
 // Shorter than this, the picture beside a table no longer shows the product.
 constexpr double smallestPicture = 72;
 constexpr double tightestPitch = 30;
@@ -33,11 +31,19 @@ struct FeatureLook {
     TextStyle text;
 
     double indent() const { return patch + 10; }
-    double titleHeight() const { return std::ceil(title.size * title.lineHeight); }
+    // A title shrinks to stay on its line, but no smaller than its text: beyond that, it wraps.
+    double titleHeight(const QString& words, double width) const
+    {
+        const double line = std::ceil(title.size * title.lineHeight);
+        if (Text::measure(words, title.sized(text.size), width).height() <= line)
+            return line;
+        return std::ceil(Text::measure(words, title, width).height());
+    }
     double height(const FeatureLine& feature, double width) const
     {
-        return std::max(patch, titleHeight()
-                                   + std::ceil(Text::measure(feature.text, text, width - indent()).height()));
+        const double words = width - indent();
+        return std::max(patch, titleHeight(feature.title, words)
+                                   + std::ceil(Text::measure(feature.text, text, words).height()));
     }
 };
 
@@ -94,9 +100,10 @@ Text& addFeature(Node& page, const QRectF& box, const FeatureLine& feature, cons
                       plain ? theme::ink : QColor());
 
     const QRectF words = box.adjusted(look.indent(), 0, 0, 0);
-    auto& title = page.add<Text>(QRectF(words.topLeft(), QSizeF(words.width(), look.titleHeight())),
-                                 feature.title, look.title.shrinking());
-    page.add<Text>(words.adjusted(0, look.titleHeight(), 0, 0), feature.text, look.text.shrinking());
+    const double titleHeight = look.titleHeight(feature.title, words.width());
+    auto& title = page.add<Text>(QRectF(words.topLeft(), QSizeF(words.width(), titleHeight)), feature.title,
+                                 look.title.shrinking());
+    page.add<Text>(words.adjusted(0, titleHeight, 0, 0), feature.text, look.text.shrinking());
     return title;
 }
 
@@ -116,8 +123,8 @@ std::vector<double> noteHeights(const std::vector<FeatureLine>& notes, double wi
 }
 
 // Notes go under the table while there is room, and the rest under the picture, which keeps what they leave
-// of its column. They are given by their heights in either column, and the rows by what their wrapped lines
-// need.
+// of its column but never less than the smallest picture. They are given by their heights in either column,
+// and the rows by what their wrapped lines need.
 OrderingPlan planOrdering(const QRectF& column, const QRectF& pictureColumn, const std::vector<double>& rows,
                           const std::vector<double>& besideTable, const std::vector<double>& underPicture,
                           double pitch)
@@ -125,26 +132,29 @@ OrderingPlan planOrdering(const QRectF& column, const QRectF& pictureColumn, con
     OrderingPlan plan{
         .table = {column.topLeft(),
                   QSizeF(column.width(), std::min(column.height(), Table::heightFor(rows, pitch)))}};
-    double top = plan.table.bottom() + noteGap;
+    double top = plan.table.bottom() + page_places::blockGap;
     std::size_t note = 0;
     for (; note < besideTable.size() && top + besideTable[note] <= column.bottom(); ++note) {
         plan.notes.emplace_back(column.x(), top, column.width(), besideTable[note]);
-        top += besideTable[note] + noteGap;
+        top += besideTable[note] + page_places::blockGap;
     }
     if (pictureColumn.isEmpty())
         return plan;
 
+    // As many of the rest as leave the smallest picture above them.
     double under = 0;
-    for (std::size_t rest = note; rest < underPicture.size(); ++rest)
-        under += noteGap + underPicture[rest];
+    std::size_t last = note;
+    for (; last < underPicture.size(); ++last) {
+        if (pictureColumn.height() - under - page_places::blockGap - underPicture[last] < smallestPicture)
+            break;
+        under += page_places::blockGap + underPicture[last];
+    }
     const double pictureHeight = std::min(page_places::picture.height(), pictureColumn.height() - under);
     plan.picture = {pictureColumn.topLeft(), QSizeF(pictureColumn.width(), pictureHeight)};
-    if (pictureHeight < smallestPicture)
-        return plan;
-    top = plan.picture.bottom() + noteGap;
-    for (; note < underPicture.size(); ++note) {
+    top = plan.picture.bottom() + page_places::blockGap;
+    for (; note < last; ++note) {
         plan.notes.emplace_back(pictureColumn.x(), top, pictureColumn.width(), underPicture[note]);
-        top += underPicture[note] + noteGap;
+        top += underPicture[note] + page_places::blockGap;
     }
     return plan;
 }

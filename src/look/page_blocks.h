@@ -10,12 +10,16 @@ namespace page_places {
 
 inline constexpr QRectF picture{448, 156, 300, 340};
 inline constexpr QRectF description{24, 156, 408, 340};
-// Beside the picture, and the picture's own column, down to a note's gap above the document row.
-inline constexpr QRectF tableColumn{24, 156, 408, 392};
-inline constexpr QRectF pictureColumn{448, 156, 300, 392};
 // The datasheet's button starts the document row; the rest of the row takes the page's other buttons.
 inline constexpr QRectF datasheetButton{24, 564, 184, 48};
 inline constexpr QRectF besideDatasheet{216, 564, 532, 48};
+// Between the blocks of a tab: a table and its notes, one note and the next, the lowest and the document row.
+inline constexpr double blockGap = 16;
+// A column of blocks starts with the picture and ends a gap above the document row.
+inline constexpr double columnHeight = datasheetButton.top() - blockGap - picture.top();
+// Beside the picture, and the picture's own column.
+inline constexpr QRectF tableColumn{24, picture.top(), 408, columnHeight};
+inline constexpr QRectF pictureColumn{448, picture.top(), 300, columnHeight};
 
 } // namespace page_places
 
@@ -27,7 +31,8 @@ void addDescription(Node& page, const QRectF& box, const QString& prose,
 void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine>& features);
 // The table at the top of its column, and its notes in their order: under the table while there is room, then
 // under the picture in the column beside it, if there is one. The rows close up as far as need be for every
-// note to show. Returns the picture's box: the top of its column, as high as the notes leave it.
+// note to show. Returns the picture's box: the top of its column, as high as the notes leave it but never
+// shorter than the smallest picture that still shows the product. Notes that find no room are reported.
 QRectF addOrdering(Node& page, const QRectF& tableColumn, const QRectF& pictureColumn, const TextTable& table,
                    const std::vector<FeatureLine>& notes);
 

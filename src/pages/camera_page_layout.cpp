@@ -19,10 +19,11 @@ namespace {
 constexpr QRectF demoRow{24, 508, 724, theme::target};
 constexpr QRectF featuresBox{24, 150, 724, 350};
 // The ordering table needs more width than the description.
-constexpr QRectF narrowPictureColumn{508, 156, 240, 392};
-constexpr QRectF besideNarrowPicture{24, 156, 468, 392};
-constexpr QRectF withoutPicture{24, 156, 724, 392};
-constexpr QRectF comparisonButton{216, 564, 220, 48};
+constexpr double columnTop = page_places::pictureColumn.top();
+constexpr QRectF narrowPictureColumn{508, columnTop, 240, page_places::columnHeight};
+constexpr QRectF besideNarrowPicture{24, columnTop, 468, page_places::columnHeight};
+constexpr QRectF withoutPicture{24, columnTop, 724, page_places::columnHeight};
+constexpr QRectF comparisonButton{216, page_places::datasheetButton.top(), 220, 48};
 
 std::vector<FeatureLine> orderingNotes(const Content& content, const Entry& entry, Block block)
 {

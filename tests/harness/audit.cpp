@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvane {
 
@@ -89,6 +90,44 @@ QStringList unreachableControls(Node& top)
     return lines;
 }
 
+// A bolder text that stands on another, from the same left edge, is its heading.
+bool heads(const Text& heading, const Text& body)
+{
+    // Further apart than this, the two are blocks of their own.
+    constexpr double nearest = 12;
+    const QRectF above = heading.stageBox();
+    const QRectF below = body.stageBox();
+    const double gap = below.top() - above.bottom();
+    return heading.style().weight > body.style().weight && std::abs(above.left() - below.left()) < tolerance
+           && gap > -tolerance && gap < nearest;
+}
+
+// A heading may be set smaller than its body by design, as a table's are, but never shrinks below it to fit.
+QStringList shrunkenHeadings(Node& top)
+{
+    QStringList lines;
+    forEachNode(top, [&](const Node& parent) {
+        std::vector<const Text*> texts;
+        for (const auto& child : parent.children()) {
+            if (const auto* text = dynamic_cast<const Text*>(child.get()); text && text->isShown())
+                texts.push_back(text);
+        }
+        for (const Text* heading : texts) {
+            for (const Text* body : texts) {
+                if (heading->drawnSize() < std::min(heading->style().size, body->drawnSize())
+                    && heads(*heading, *body)) {
+                    lines << QString("%1: a heading shrinks to %2 over a body at %3: %4")
+                                 .arg(pathOf(*heading))
+                                 .arg(heading->drawnSize())
+                                 .arg(body->drawnSize())
+                                 .arg(heading->text());
+                }
+            }
+        }
+    });
+    return lines;
+}
+
 } // namespace
 
 std::vector<Node*> nodesOnPath(Node& top, const QString& path)
@@ -117,7 +156,7 @@ QStringList auditScene(Stage& stage)
         for (const QString& fault : faultsOf(node, stage.pictures()))
             lines << pathOf(node) + ": " + fault;
     });
-    return lines + unreachableControls(stage.root());
+    return lines + shrunkenHeadings(stage.root()) + unreachableControls(stage.root());
 }
 
 } // namespace corvane

@@ -3,6 +3,8 @@
 #include "look/push_button.h"
 #include "look/theme.h"
 
+#include <cmath>
+
 namespace corvane {
 namespace {
 
@@ -17,6 +19,12 @@ TEST_F(AppTest, TheAuditSeesEachKindOfFault)
     root.addNamed<Shape>("astray", QRectF(1270, 0, 20, 20), theme::card);
     root.addNamed<Clip>("grid", QRectF(0, 0, 60, 60)).add<Clip>(QRectF(0, 60, 60, 60));
     root.addNamed<Clip>("crowded").reportFault("a note has no room");
+    // A heading that fits its line at 13 only, over a body at 14.
+    const TextStyle heading = theme::label.shrinking();
+    const double width = std::ceil(Text::measure("Heading", heading.sized(13)).width());
+    Clip& note = root.addNamed<Clip>("note");
+    note.addNamed<Text>("squeezed", QRectF(0, 100, width, 21), "Heading", heading);
+    note.add<Text>(QRectF(0, 121, 200, 20), "Body", theme::note);
     Clip& hidden = root.addNamed<Clip>("hidden");
     hidden.add<Clip>().reportFault("unseen");
     hidden.setVisible(false);
@@ -26,7 +34,9 @@ TEST_F(AppTest, TheAuditSeesEachKindOfFault)
                 ElementsAre("long: text does not fit: far too many words", "odd: text lacks a glyph: 漢",
                             "blank: missing picture: products/none", "tiny: target is only 43 x 60",
                             "astray: off the stage", "grid: out of its parent's box",
-                            "crowded: a note has no room", "missing content: fr/intro.json: nothing"));
+                            "crowded: a note has no room",
+                            "note/squeezed: a heading shrinks to 13 over a body at 14: Heading",
+                            "missing content: fr/intro.json: nothing"));
 }
 
 TEST_F(AppTest, TheAuditSeesAShownControlThatItsPathDoesNotReach)

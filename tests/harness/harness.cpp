@@ -160,6 +160,18 @@ QStringList Harness::texts(const QString& path) const
     return found;
 }
 
+double Harness::gapAboveDocuments() const
+{
+    const double row = node("txt_datasheet").parent()->stageBox().top();
+    double lowest = 0;
+    forEachNode(page(), [&](const Node& node) {
+        const QRectF box = node.stageBox();
+        if (node.kind() != NodeKind::Clip && node.isShown() && !box.isEmpty() && box.bottom() <= row)
+            lowest = std::max(lowest, box.bottom());
+    });
+    return row - lowest;
+}
+
 std::vector<Node*> Harness::targets(Node& top) const
 {
     std::vector<Node*> found;

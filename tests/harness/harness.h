@@ -62,6 +62,8 @@ public:
     std::vector<Node*> targets(Node& top) const;
     // The product page that the root stands on.
     Clip& page() const;
+    // From the lowest shown text, shape or picture of the page to the top of its datasheet button.
+    double gapAboveDocuments() const;
     // The addresses handed to the browser since the last call.
     QStringList takeOpened();
     QStringList audit() const;

@@ -47,6 +47,18 @@ TEST_F(BlocksTest, NotesThatFindNoRoomAreReported)
                                                 "some_page: a note of some_page has no room: Note 6"));
 }
 
+TEST_F(BlocksTest, ThePictureKeepsItsSmallestHeightAndTheNotesWithoutRoomAreReported)
+{
+    const QRectF picture =
+        addOrdering(*page, page_places::tableColumn, page_places::pictureColumn, table, notes(12));
+    // Four notes beside the table, and four under a picture of 100: 57 a note and 16 between.
+    EXPECT_EQ(picture, QRectF(448, 156, 300, 100));
+    EXPECT_THAT(auditScene(*stage), ElementsAre("some_page: a note of some_page has no room: Note 9",
+                                                "some_page: a note of some_page has no room: Note 10",
+                                                "some_page: a note of some_page has no room: Note 11",
+                                                "some_page: a note of some_page has no room: Note 12"));
+}
+
 TEST_F(BlocksTest, FeaturesThatFindNoRoomAndCellsWithoutAColumnAreReported)
 {
     addFeatureList(*page, {24, 156, 724, 120}, notes(8));

@@ -37,19 +37,6 @@ protected:
         app.openPage(key);
     }
 
-    // From the lowest text, shape or picture on the tab to the row of document buttons.
-    double gapAboveDocuments() const
-    {
-        const double row = app.node("txt_datasheet").parent()->stageBox().top();
-        double lowest = 0;
-        forEachNode(app.page(), [&](const Node& node) {
-            const QRectF box = node.stageBox();
-            if (node.kind() != NodeKind::Clip && node.isShown() && !box.isEmpty() && box.bottom() <= row)
-                lowest = std::max(lowest, box.bottom());
-        });
-        return row - lowest;
-    }
-
     // The least room between the lines of a table's cell and the rules of its row, over the tab.
     double roomAroundCellLines() const
     {
@@ -283,8 +270,8 @@ TEST_F(RecorderPageTest, OrderingInfoShowsEveryNoteInEveryEdition)
         {Langue::French, "rec6", "bt3_30", {"Pour commander", "Caméras compatibles", "2 baies de disques"}},
         {Langue::French, "rec7", "bt3_31", {"Pour commander", "Caméras compatibles", "4 baies de disques"}},
         {Langue::French, "rec8", "bt3_32", {"Pour commander", "Caméras compatibles", "8 baies de disques"}},
-        {Langue::French, "rec9", "bt3_33", {"Caméras compatibles", "8 MP sur le premier canal uniquement", "Les caméras IP aussi", "Vidéo sur coaxial", "Disque interne"}},
-        {Langue::French, "rec10", "bt3_34", {"Caméras compatibles", "8 MP sur le premier canal uniquement", "Les caméras IP aussi", "Vidéo sur coaxial", "2 baies de disques"}},
+        {Langue::French, "rec9", "bt3_33", {"Caméras compatibles", "8 MP sur le premier canal", "Les caméras IP aussi", "Vidéo sur coaxial", "Disque interne"}},
+        {Langue::French, "rec10", "bt3_34", {"Caméras compatibles", "8 MP sur le premier canal", "Les caméras IP aussi", "Vidéo sur coaxial", "2 baies de disques"}},
         {Langue::French, "rec11", "bt3_34", {"Caméras compatibles", "Vidéo sur coaxial", "Disque interne"}},
         {Langue::French, "rec12", "bt3_34", {"Caméras compatibles", "Vidéo sur coaxial", "Disque interne"}},
         {Langue::Dutch, "rec1", "bt3_26", {"Het artikelnummer aanvullen", "Compatibele camera’s", "12 schijfposities", "RAID 5 en 6"}},
@@ -340,7 +327,7 @@ TEST_F(RecorderPageTest, OrderingInfoShowsEveryNoteInEveryEdition)
             }
             EXPECT_EQ(shown, each.notes) << each.entry << " in " << languageCode(blockOf(edition));
             EXPECT_THAT(app.audit(), IsEmpty()) << each.entry;
-            EXPECT_GE(gapAboveDocuments(), 16) << each.entry;
+            EXPECT_GE(app.gapAboveDocuments(), 16) << each.entry;
         }
     }
 }

@@ -19,12 +19,15 @@ namespace corvane {
 namespace {
 
 // The button beside the datasheet's.
-constexpr QRectF secondButton{216, 564, 240, 48};
-constexpr QRectF cameraListButton{216, 564, 300, 48};
-// Under the picture, on the page that differs between the UK and the US.
-constexpr QRectF marketNote{448, 448, 300, 64};
-constexpr QRectF europeNote{448, 512, 300, 36};
-constexpr QRectF aboveMarketNote{448, 156, 300, 276};
+constexpr double documentRowTop = page_places::datasheetButton.top();
+constexpr QRectF secondButton{216, documentRowTop, 240, 48};
+constexpr QRectF cameraListButton{216, documentRowTop, 300, 48};
+// On the page that differs between the UK and the US, a note for each market and one for Europe under it,
+// at the foot of the picture's column, which leaves the rest of the column a gap above them.
+constexpr QRectF europeNote{448, documentRowTop - page_places::blockGap - 36, 300, 36};
+constexpr QRectF marketNote{448, europeNote.top() - 64, 300, 64};
+constexpr QRectF aboveMarketNote{448, page_places::pictureColumn.top(), 300,
+                                 marketNote.top() - page_places::blockGap - page_places::pictureColumn.top()};
 
 } // namespace
 
