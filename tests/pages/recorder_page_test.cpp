@@ -447,6 +447,57 @@ TEST_F(RecorderPageTest, FourPagePagerShowsEveryTopicAndAllItsFeatures)
         EXPECT_THAT(shown, Contains(text));
 }
 
+TEST_F(RecorderPageTest, DiagramLabelsOfTwoLinesKeepTheCardsMargin)
+{
+    // The cards are 118 or 119 wide and end 8 below their labels' boxes; two lines of 15 fill a box.
+    const struct {
+        Langue langue;
+        QString entry;
+        QString tab;
+        QString label;
+        QRectF box;
+        QStringList lines;
+    } cases[]{
+        {Langue::UkEnglish,
+         "rec1",
+         "bt5_26",
+         "Operator’s workstation",
+         {1116, 422, 102, 30},
+         {"Operator’s ", "workstation"}},
+        {Langue::French,
+         "rec12",
+         "bt5_34",
+         "Caméra tourelle analogique",
+         {538, 546, 102, 30},
+         {"Caméra tourelle ", "analogique"}},
+        {Langue::Dutch,
+         "rec6",
+         "bt5_30",
+         "Toegangs\u00adcontrole",
+         {827, 298, 102, 30},
+         {"Toegangs\u00ad", "controle"}},
+    };
+    for (const auto& each : cases) {
+        open(each.langue, each.entry);
+        app.tap(each.tab);
+        app.tick(2);
+        if (each.langue == Langue::Dutch)
+            app.tap("bt31_3");
+        app.tick(2);
+        const Text* label = nullptr;
+        forEachNode(app.page(), [&](const Node& node) {
+            if (const auto* text = dynamic_cast<const Text*>(&node);
+                text && text->isShown() && text->text() == each.label)
+                label = text;
+        });
+        ASSERT_NE(label, nullptr) << each.label;
+        EXPECT_EQ(label->stageBox(), each.box) << each.label;
+        EXPECT_EQ(label->lines(), each.lines);
+        EXPECT_EQ(label->drawnSize(), 13);
+        EXPECT_THAT(app.audit(), IsEmpty()) << each.label;
+    }
+}
+
 TEST_F(RecorderPageTest, SoftwareDiagramTogglesBetweenItsTwoViews)
 {
     app.openPage("rec4");

@@ -1,6 +1,7 @@
 #include "popups/popup_test.h"
 
 #include "scene/picture.h"
+#include "scene/text.h"
 #include "scene/tree.h"
 
 namespace corvane {
@@ -84,6 +85,24 @@ TEST_F(Views, DrawingsGiveTheirSizesInThePagesLanguage)
     showTab(4);
     EXPECT_THAT(pageTexts(), testing::IsSupersetOf<QString>({"Vista frontal", "112 mm", "4,4 pulg.",
                                                              "Vista lateral", "319 mm", "12,6 pulg."}));
+}
+
+TEST_F(Views, TheNamesBesideAStackOfViewsTakeOneLineEach)
+{
+    openPage("rec10", Langue::Italian);
+    showTab(4);
+    std::vector<const Text*> names;
+    forEachNode(app.page(), [&](const Node& node) {
+        if (const auto* text = dynamic_cast<const Text*>(&node); text && text->text().startsWith("Vista "))
+            names.push_back(text);
+    });
+    ASSERT_EQ(names.size(), 3);
+    const QStringList expected{"Vista frontale", "Vista posteriore", "Vista laterale"};
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        EXPECT_EQ(names[index]->lines(), QStringList{expected.at(static_cast<qsizetype>(index))});
+        EXPECT_EQ(names[index]->drawnSize(), 15);
+        EXPECT_EQ(names[index]->stageBox().width(), 116);
+    }
 }
 
 TEST_F(Views, TheViewsOfASheetShareOneScaleAndStayApart)
