@@ -87,21 +87,33 @@ TEST_F(Views, DrawingsGiveTheirSizesInThePagesLanguage)
                                                              "Vista lateral", "319 mm", "12,6 pulg."}));
 }
 
-TEST_F(Views, TheNamesBesideAStackOfViewsTakeOneLineEach)
+TEST_F(Views, TheNamesBesideAStackOfViewsTakeOneLineEachAtOneSize)
 {
-    openPage("rec10", Langue::Italian);
-    showTab(4);
-    std::vector<const Text*> names;
-    forEachNode(app.page(), [&](const Node& node) {
-        if (const auto* text = dynamic_cast<const Text*>(&node); text && text->text().startsWith("Vista "))
-            names.push_back(text);
-    });
-    ASSERT_EQ(names.size(), 3);
-    const QStringList expected{"Vista frontale", "Vista posteriore", "Vista laterale"};
-    for (std::size_t index = 0; index < names.size(); ++index) {
-        EXPECT_EQ(names[index]->lines(), QStringList{expected.at(static_cast<qsizetype>(index))});
-        EXPECT_EQ(names[index]->drawnSize(), 15);
-        EXPECT_EQ(names[index]->stageBox().width(), 116);
+    // The column takes the widest name.
+    const struct {
+        Langue langue;
+        QStringList names;
+        double width;
+    } cases[]{
+        {Langue::Italian, {"Vista frontale", "Vista posteriore", "Vista laterale"}, 116},
+        {Langue::Dutch, {"Vooraanzicht", "Achteraanzicht", "Zijaanzicht"}, 111},
+        {Langue::UkEnglish, {"Front view", "Rear view", "Side view"}, 100},
+    };
+    for (const auto& each : cases) {
+        openPage("rec10", each.langue);
+        showTab(4);
+        std::vector<const Text*> names;
+        forEachNode(app.page(), [&](const Node& node) {
+            if (const auto* text = dynamic_cast<const Text*>(&node);
+                text && each.names.contains(text->text()))
+                names.push_back(text);
+        });
+        ASSERT_EQ(names.size(), 3) << each.names.first();
+        for (const Text* name : names) {
+            EXPECT_EQ(name->lines(), QStringList{name->text()});
+            EXPECT_EQ(name->drawnSize(), 15) << name->text();
+            EXPECT_EQ(name->stageBox().width(), each.width) << name->text();
+        }
     }
 }
 
