@@ -25,6 +25,7 @@ public:
     Shape(const QRectF& box, const ShapeStyle& style);
 
     NodeKind kind() const override { return NodeKind::Shape; }
+    const ShapeStyle& style() const { return m_style; }
     void setStyle(const ShapeStyle& style) { change(m_style, style); }
 
 protected:

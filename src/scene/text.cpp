@@ -191,14 +191,25 @@ QRectF Text::paintedRect() const
     return rect().adjusted(-overhang, -overhang, overhang, overhang);
 }
 
-void Text::paint(QPainter& painter) const
+QRectF Text::linesBox() const
 {
-    const double spare = height() - layout().size.height();
+    const QSizeF spare = rect().size() - layout().size;
+    double left = 0;
+    if (m_style.align & Qt::AlignHCenter)
+        left = spare.width() / 2;
+    else if (m_style.align & Qt::AlignRight)
+        left = spare.width();
     double top = 0;
     if (m_style.align & Qt::AlignVCenter)
-        top = std::round(spare / 2);
+        top = std::round(spare.height() / 2);
     else if (m_style.align & Qt::AlignBottom)
-        top = spare;
+        top = spare.height();
+    return {QPointF(left, top), layout().size};
+}
+
+void Text::paint(QPainter& painter) const
+{
+    const double top = linesBox().y();
     painter.setPen(m_style.colour);
     for (const QGlyphRun& run : layout().glyphs)
         painter.drawGlyphRun({0, top}, run);

@@ -28,6 +28,8 @@ public:
 
     // The room that the words take, for setting the next thing after them.
     QSizeF textSize() const { return layout().size; }
+    // Where the lines stand in the text's own units, as its alignment places them in its box.
+    QRectF linesBox() const;
     // The text as it is broken into lines, with the no-break spaces and joiners that hold its parts together.
     QStringList lines() const { return layout().lines; }
     // The type size that the text is drawn at, after any shrinking to fit its box.

@@ -63,7 +63,8 @@ void SkuCard::layOutProduct()
 void SkuCard::layOutCompatibility()
 {
     constexpr double top = 232;
-    constexpr double pitch = 25;
+    // Room under the rows for a remark of two lines, the design's margin from either side.
+    constexpr double pitch = 23;
     const Grid halves{.area = {0, 211, width(), 18}, .columns = 2, .gap = 24};
     const TextStyle groupStyle = theme::small.weighted(QFont::DemiBold);
     txt_compat = &addNamed<Text>("txt_compat", QRectF(0, 191, width(), 18), QString(), theme::eyebrow);
@@ -86,10 +87,15 @@ void SkuCard::layOutCompatibility()
                                  QRectF(line.right() - markSize, line.y() + 3, markSize, markSize), marks)};
     }
 
-    clp_compat_comment = &addNamed<PictureClip>("clp_compat_comment", QRectF(0, 391, markSize, markSize),
-                                                PictureClip::Sources{{Qualified, marks.at(Qualified)}});
-    txt_comment = &addNamed<Text>("txt_comment", QRectF(28, 384, width() - 28, 34), QString(),
-                                  theme::small.coloured(theme::ink).middle());
+    // The remark starts under the longer column and keeps its first line beside its mark.
+    const TextStyle remark = theme::small.coloured(theme::ink);
+    const double remarkTop = std::ranges::max(nextLine) + theme::gap;
+    const double firstLine = Text::measure("X", remark).height();
+    clp_compat_comment = &addNamed<PictureClip>(
+        "clp_compat_comment", QRectF(0, remarkTop + (firstLine - markSize) / 2, markSize, markSize),
+        PictureClip::Sources{{Qualified, marks.at(Qualified)}});
+    txt_comment =
+        &addNamed<Text>("txt_comment", QRectF(28, remarkTop, width() - 28, 2 * firstLine), QString(), remark);
 }
 
 void SkuCard::showArtwork()

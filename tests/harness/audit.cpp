@@ -3,6 +3,7 @@
 #include "look/grid.h"
 #include "look/theme.h"
 #include "scene/picture.h"
+#include "scene/shape.h"
 #include "scene/text.h"
 #include "scene/tree.h"
 
@@ -128,6 +129,93 @@ QStringList shrunkenHeadings(Node& top)
     return lines;
 }
 
+// A text's lines keep the theme's gap, the design's smallest margin, from the edges of the card that they are
+// set on, and from the next text below them on the same ground. A text of another weight is a heading or what
+// it heads and stands close to it, as an eyebrow does over its title; a rule between two texts parts them. A
+// text's ground is the last filled shape drawn before it that holds its lines, and a card is a white one. A
+// caption on a control keeps the margins of its plate.
+QStringList crampedTexts(Node& top)
+{
+    constexpr double margin = theme::gap;
+    struct Ground {
+        QRectF box;
+        bool isCard;
+    };
+    struct Lines {
+        const Text* text;
+        QRectF box;
+        int ground;
+    };
+    std::vector<Ground> grounds;
+    std::vector<QRectF> shapes;
+    // A control's box, and the number of grounds drawn before it. A text in a button, or that a control
+    // covers on a plate drawn before it, is a caption.
+    std::vector<std::pair<QRectF, int>> controls;
+    std::vector<Lines> texts;
+    forEachNode(top, [&](const Node& node) {
+        if (!node.isShown())
+            return;
+        if (node.isTarget())
+            controls.emplace_back(node.stageBox(), static_cast<int>(grounds.size()));
+        if (const auto* shape = dynamic_cast<const Shape*>(&node)) {
+            shapes.push_back(shape->stageBox());
+            if (shape->style().fill.alpha() > 0)
+                grounds.push_back({shape->stageBox(), shape->style().fill == theme::card.fill});
+        }
+        const auto* text = dynamic_cast<const Text*>(&node);
+        if (!text || text->text().trimmed().isEmpty())
+            return;
+        const QRectF box = text->toStage().mapRect(text->linesBox());
+        int ground = static_cast<int>(grounds.size()) - 1;
+        while (ground >= 0 && !grounds.at(ground).box.contains(inset(box, tolerance)))
+            --ground;
+        texts.push_back({text, box, ground});
+    });
+    std::erase_if(texts, [&controls](const Lines& each) {
+        for (const Node* step = each.text->parent(); step; step = step->parent()) {
+            if (step->kind() == NodeKind::Button || step->kind() == NodeKind::Radio)
+                return true;
+        }
+        return each.ground < 0 || std::ranges::any_of(controls, [&each](const auto& control) {
+                   return control.second >= each.ground && control.first.contains(each.box);
+               });
+    });
+
+    const auto over = [](const QRectF& upper, const QRectF& lower) {
+        return lower.top() > upper.top() && lower.left() < upper.right() && lower.right() > upper.left();
+    };
+    QStringList lines;
+    for (const Lines& each : texts) {
+        const auto fault = [&](const QString& what, double room) {
+            lines << pathOf(*each.text) + QString(": text comes within %1 of %2: ").arg(room).arg(what)
+                         + each.text->text();
+        };
+        if (const auto& [card, isCard] = grounds.at(each.ground); isCard) {
+            const double room = std::min({each.box.left() - card.left(), card.right() - each.box.right(),
+                                          each.box.top() - card.top(), card.bottom() - each.box.bottom()});
+            if (room < margin - tolerance)
+                fault("its card's edge", room);
+        }
+        const Lines* next = nullptr;
+        for (const Lines& other : texts) {
+            if (&other != &each && other.ground == each.ground && over(each.box, other.box)
+                && (!next || other.box.top() < next->box.top()))
+                next = &other;
+        }
+        if (!next || next->text->style().weight != each.text->style().weight
+            || each.text->style() == theme::eyebrow)
+            continue;
+        const bool parted = std::ranges::any_of(shapes, [&](const QRectF& rule) {
+            return over(each.box, rule) && over(rule, next->box)
+                   && rule.top() >= each.box.bottom() - tolerance
+                   && rule.bottom() <= next->box.top() + tolerance;
+        });
+        if (const double room = next->box.top() - each.box.bottom(); !parted && room < margin - tolerance)
+            fault("the next text", room);
+    }
+    return lines;
+}
+
 } // namespace
 
 std::vector<Node*> nodesOnPath(Node& top, const QString& path)
@@ -156,7 +244,8 @@ QStringList auditScene(Stage& stage)
         for (const QString& fault : faultsOf(node, stage.pictures()))
             lines << pathOf(node) + ": " + fault;
     });
-    return lines + shrunkenHeadings(stage.root()) + unreachableControls(stage.root());
+    return lines + shrunkenHeadings(stage.root()) + crampedTexts(stage.root())
+           + unreachableControls(stage.root());
 }
 
 } // namespace corvane

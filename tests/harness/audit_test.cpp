@@ -2,6 +2,7 @@
 
 #include "look/push_button.h"
 #include "look/theme.h"
+#include "scene/shape.h"
 
 #include <cmath>
 
@@ -37,6 +38,30 @@ TEST_F(AppTest, TheAuditSeesEachKindOfFault)
                             "crowded: a note has no room",
                             "note/squeezed: a heading shrinks to 13 over a body at 14: Heading",
                             "missing content: fr/intro.json: nothing"));
+}
+
+TEST_F(AppTest, TheAuditSeesATextNearerToItsCardsEdgeOrToTheNextTextThanTheMargin)
+{
+    ASSERT_THAT(app.audit(), IsEmpty());
+    Clip& card = app.root().addNamed<Clip>("card", QRectF(100, 100, 300, 200));
+    card.add<Shape>(card.rect(), theme::card);
+    // Lines of 21 from 20 to 41, and the next text's from 45.
+    card.addNamed<Text>("upper", QRectF(20, 20, 260, 21), "A paragraph", theme::body);
+    card.addNamed<Text>("lower", QRectF(20, 45, 260, 21), "Another", theme::body);
+    // A heading stands close over its body, and a rule parts two rows.
+    card.addNamed<Text>("heading", QRectF(20, 80, 260, 22), "Heading", theme::heading);
+    card.addNamed<Text>("body", QRectF(20, 104, 260, 21), "Body", theme::body);
+    card.add<Shape>(QRectF(20, 127, 260, 1), theme::rule);
+    card.addNamed<Text>("row", QRectF(20, 129, 260, 21), "Row", theme::body);
+    // Its lines end 4 above the card's bottom. The other's box does, but its lines stand halfway up it.
+    card.addNamed<Text>("low", QRectF(150, 175, 130, 21), "Set low", theme::body);
+    card.addNamed<Text>("centred", QRectF(20, 150, 120, 46), "Centred", theme::body.middle());
+    // A control's caption keeps the margins of its plate.
+    card.addNamed<Button>("control", QRectF(200, 2, 96, 44))
+        .add<Text>(QRectF(0, 0, 96, 21), "Tap", theme::body);
+
+    EXPECT_THAT(app.audit(), ElementsAre("card/upper: text comes within 4 of the next text: A paragraph",
+                                         "card/low: text comes within 4 of its card's edge: Set low"));
 }
 
 TEST_F(AppTest, TheAuditSeesAShownControlThatItsPathDoesNotReach)

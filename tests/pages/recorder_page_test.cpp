@@ -434,6 +434,70 @@ TEST_F(RecorderPageTest, FourPagePagerShowsEveryTopicAndAllItsFeatures)
         EXPECT_THAT(shown, Contains(text));
 }
 
+TEST_F(RecorderPageTest, DiagramLabelsOfTwoLinesKeepTheCardsMargin)
+{
+    // The cards are 118 or 119 wide and end 8 below their labels' boxes; two lines of 15 fill a box.
+    const struct {
+        Langue langue;
+        QString entry;
+        // The tab, then the view of the system where it has several.
+        QStringList taps;
+        QString label;
+        QRectF box;
+        QStringList lines;
+    } cases[]{
+        {Langue::UkEnglish,
+         "rec1",
+         {"bt5_26"},
+         "Operator’s workstation",
+         {1116, 422, 102, 30},
+         {"Operator’s ", "workstation"}},
+        {Langue::French,
+         "rec12",
+         {"bt5_34"},
+         "Caméra tourelle analogique",
+         {538, 546, 102, 30},
+         {"Caméra tourelle ", "analogique"}},
+        // A figure keeps to one line.
+        {Langue::Italian,
+         "rec1",
+         {"bt5_26"},
+         "Archivio RAID\u00a05/6",
+         {827, 546, 102, 30},
+         {"Archivio ", "RAID\u00a05/6"}},
+        {Langue::French,
+         "rec2",
+         {"bt5_27"},
+         "Jusqu’à 4\u00a0disques",
+         {827, 546, 102, 30},
+         {"Jusqu’à ", "4\u00a0disques"}},
+        {Langue::Dutch,
+         "rec6",
+         {"bt5_30", "bt31_3"},
+         "Toegangs\u00adcontrole",
+         {827, 298, 102, 30},
+         {"Toegangs\u00ad", "controle"}},
+    };
+    for (const auto& each : cases) {
+        open(each.langue, each.entry);
+        for (const QString& button : each.taps) {
+            app.tap(button);
+            app.tick(2);
+        }
+        const Text* label = nullptr;
+        forEachNode(app.page(), [&](const Node& node) {
+            if (const auto* text = dynamic_cast<const Text*>(&node);
+                text && text->isShown() && text->text() == each.label)
+                label = text;
+        });
+        ASSERT_NE(label, nullptr) << each.label;
+        EXPECT_EQ(label->stageBox(), each.box) << each.label;
+        EXPECT_EQ(label->lines(), each.lines);
+        EXPECT_EQ(label->drawnSize(), 13);
+        EXPECT_THAT(app.audit(), IsEmpty()) << each.label;
+    }
+}
+
 TEST_F(RecorderPageTest, SoftwareDiagramTogglesBetweenItsTwoViews)
 {
     app.openPage("rec4");

@@ -1,5 +1,8 @@
 #include "popups/popup_test.h"
 
+#include "scene/text.h"
+#include "scene/tree.h"
+
 namespace corvane {
 namespace {
 
@@ -98,6 +101,46 @@ TEST_F(FeaturePopups, LeaveTheDocumentButtonsFree)
         expectOpens("bt_certif_ex", document("/pdfs/cctv/certificat_ex.pdf"));
         app.tap("bt_qr_mc_voni");
         EXPECT_EQ(app.takeOpened().size(), 1) << demo;
+    }
+}
+
+TEST_F(FeaturePopups, AnExplanationOfThreeLinesKeepsTheSheetsMarginAtTheBottom)
+{
+    // The sheet ends at 626, and its sides are 20 from the words.
+    const struct {
+        Langue langue;
+        QString demo;
+        QString close;
+        QStringList lines;
+    } cases[]{
+        {UkEnglish,
+         "bt_wdr",
+         "bt_wdr_close",
+         {"Against a bright doorway, an ordinary camera shows a silhouette. WDR ",
+          "balances light and shadow, so that you see both the face and the scene ", "behind it."}},
+        {Dutch,
+         "bt_3dnr",
+         "bt_noise_close",
+         {"Bij weinig licht wordt het beeld korrelig. De camera vergelijkt opeenvolgende ",
+          "beelden en filtert de ruis weg: nachtbeelden zijn rustiger en vragen minder ", "opslag."}},
+    };
+    for (const auto& each : cases) {
+        openPage("cam1", each.langue);
+        showTab(1);
+        app.tap(each.demo);
+        app.settle();
+        const Text* explanation = nullptr;
+        forEachNode(app.page(), [&](const Node& node) {
+            if (const auto* text = dynamic_cast<const Text*>(&node);
+                text && text->isShown() && text->lines().size() == 3)
+                explanation = text;
+        });
+        ASSERT_NE(explanation, nullptr) << each.demo;
+        EXPECT_EQ(explanation->lines(), each.lines);
+        EXPECT_EQ(explanation->drawnSize(), 14);
+        EXPECT_EQ(explanation->toStage().mapRect(explanation->linesBox()).bottom(), 606) << each.demo;
+        EXPECT_THAT(app.audit(), IsEmpty());
+        app.tap(each.close);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "popups/popup_test.h"
 
 #include "scene/picture.h"
+#include "scene/text.h"
 #include "scene/tree.h"
 
 namespace corvane {
@@ -84,6 +85,36 @@ TEST_F(Views, DrawingsGiveTheirSizesInThePagesLanguage)
     showTab(4);
     EXPECT_THAT(pageTexts(), testing::IsSupersetOf<QString>({"Vista frontal", "112 mm", "4,4 pulg.",
                                                              "Vista lateral", "319 mm", "12,6 pulg."}));
+}
+
+TEST_F(Views, TheNamesBesideAStackOfViewsTakeOneLineEachAtOneSize)
+{
+    // The column takes the widest name.
+    const struct {
+        Langue langue;
+        QStringList names;
+        double width;
+    } cases[]{
+        {Langue::Italian, {"Vista frontale", "Vista posteriore", "Vista laterale"}, 116},
+        {Langue::Dutch, {"Vooraanzicht", "Achteraanzicht", "Zijaanzicht"}, 111},
+        {Langue::UkEnglish, {"Front view", "Rear view", "Side view"}, 100},
+    };
+    for (const auto& each : cases) {
+        openPage("rec10", each.langue);
+        showTab(4);
+        std::vector<const Text*> names;
+        forEachNode(app.page(), [&](const Node& node) {
+            if (const auto* text = dynamic_cast<const Text*>(&node);
+                text && each.names.contains(text->text()))
+                names.push_back(text);
+        });
+        ASSERT_EQ(names.size(), 3) << each.names.first();
+        for (const Text* name : names) {
+            EXPECT_EQ(name->lines(), QStringList{name->text()});
+            EXPECT_EQ(name->drawnSize(), 15) << name->text();
+            EXPECT_EQ(name->stageBox().width(), each.width) << name->text();
+        }
+    }
 }
 
 TEST_F(Views, TheViewsOfASheetShareOneScaleAndStayApart)

@@ -1,6 +1,7 @@
 #include "testing.h"
 
 #include "catalogue/sku_table.h"
+#include "scene/text.h"
 
 #include <map>
 
@@ -130,6 +131,21 @@ TEST_F(SkuListTest, EveryCardIsSoundInEveryLanguage)
         }
         app.tap("btn_skus_off");
     }
+}
+
+TEST_F(SkuListTest, ARemarkOfTwoLinesEndsAMarginAboveTheSmallPrint)
+{
+    app.chooseLanguage(Langue::French);
+    open();
+    slideTo(9);
+    const auto& remark = dynamic_cast<const Text&>(app.node("txt_comment"));
+    // Under the last row, which ends at 634, and 8 above the small print's lines at 684.
+    EXPECT_EQ(remark.stageBox(), QRectF(64, 642, 392, 34));
+    EXPECT_EQ(remark.lines(), (QStringList{"Réglage de la résolution de la caméra dans la plage acceptée ",
+                                           "par l'enregistreur"}));
+    EXPECT_EQ(remark.drawnSize(), 13);
+    EXPECT_EQ(app.node("clp_compat_comment").stageBox(), QRectF(36, 640.5, 20, 20));
+    EXPECT_THAT(app.audit(), IsEmpty());
 }
 
 TEST_F(SkuListTest, ANewLanguageReachesTheOpenListAtOnce)

@@ -7,7 +7,7 @@ namespace corvane {
 
 DemoSheet::DemoSheet(const QString& title, const QString& closeButtonName)
     : Sheet(places::pageSheet, title, closeButtonName)
-    , m_foot(body().adjusted(0, artwork::canvas.height() + 4, 0, 14))
+    , m_foot(body().adjusted(0, artwork::canvas.height() + 4, 0, 0))
 {
 }
 
@@ -27,7 +27,8 @@ PushButton& DemoSheet::addLink(const QString& name, const QString& caption)
 
 void DemoSheet::addExplanation(const QString& text)
 {
-    add<Text>(m_foot, text, theme::body.sized(14).leading(1.25).middle().shrinking());
+    // Three lines fill the foot, which keeps the sheet's margin at the bottom as at the sides.
+    add<Text>(m_foot, text, theme::body.sized(14).leading(1.15).middle().shrinking());
 }
 
 } // namespace corvane

@@ -13,7 +13,9 @@ namespace {
 constexpr double margin = 14;
 constexpr double legendHeight = 36;
 constexpr double wireRoom = 26;
-constexpr double labelHeight = 34;
+// A device's label takes two lines at most, and keeps the margin from the card's sides and bottom.
+constexpr double labelHeight = 30;
+constexpr double labelMargin = theme::gap;
 
 // Wires differ in weight or pattern as well as in colour. No diagram has both PoE and coax.
 void addWire(Node& host, const QPolygonF& points, Wire wire)
@@ -59,9 +61,10 @@ void addDevice(Node& host, const QRectF& box, const VideoSystem::Device& device,
         .fill = theme::white, .edge = theme::red, .radius = theme::card.radius, .edgeWidth = 2};
     const TextStyle label = theme::small.leading(1.15).coloured(theme::ink).centred();
     host.add<Shape>(box, isSubject ? marked : theme::card);
-    host.add<Picture>(box.adjusted(12, 9, -12, -labelHeight - 3), device.picture);
-    host.add<Text>(QRectF(box.x() + 3, box.bottom() - labelHeight - 3, box.width() - 6, labelHeight),
-                   device.label, isSubject ? label.weighted(QFont::DemiBold) : label);
+    const QRectF labelBox =
+        inset(box, labelMargin).adjusted(0, box.height() - labelHeight - 2 * labelMargin, 0, 0);
+    host.add<Picture>(box.adjusted(12, 9, -12, labelBox.top() - box.bottom() - 3), device.picture);
+    host.add<Text>(labelBox, device.label, isSubject ? label.weighted(QFont::DemiBold) : label);
 }
 
 void addLegend(Node& host, const QRectF& row, const VideoSystem& system)

@@ -15,6 +15,11 @@ using Drawings = std::vector<Drawing>;
 
 constexpr double padding = 20;
 
+TextStyle titleStyle()
+{
+    return theme::label.coloured(theme::muted).shrinking();
+}
+
 QString viewName(const Content& content, Block block, const Drawing& drawing)
 {
     return content.text(block, "views." + drawing.view);
@@ -50,13 +55,14 @@ public:
         , m_content(content)
         , m_block(block)
         , m_drawings(std::move(drawings))
+        , m_titleWidth(widestTitle() + titleGap)
     {
         add<Shape>(rect(), theme::patch);
         const auto count = static_cast<double>(m_drawings.size());
         const QSizeF room = inset(rect(), padding).size();
         const QSizeF rowMargins((count - 1) * rowGap + Draughtsman::heightRoom,
                                 titleHeight + Draughtsman::widthRoom);
-        const QSizeF stackMargins(titleWidth + Draughtsman::heightRoom,
+        const QSizeF stackMargins(m_titleWidth + Draughtsman::heightRoom,
                                   count * Draughtsman::widthRoom + (count - 1) * stackGap);
         const QSizeF row(total(m_drawings).width(), largest(m_drawings).height());
         const QSizeF stack(largest(m_drawings).width(), total(m_drawings).height());
@@ -72,7 +78,19 @@ private:
     static constexpr double rowGap = 44;
     static constexpr double stackGap = 10;
     static constexpr double titleHeight = 36;
-    static constexpr double titleWidth = 116;
+    // Beside a stack, the names take one line each, and at least this room.
+    static constexpr double narrowestTitle = 100;
+    static constexpr double titleGap = 16;
+
+    double widestTitle() const
+    {
+        double widest = narrowestTitle;
+        for (const Drawing& drawing : m_drawings)
+            widest = std::max(
+                widest,
+                std::ceil(Text::measure(viewName(m_content, m_block, drawing), titleStyle()).width()));
+        return widest;
+    }
 
     // Where a thing of this size starts if it is centred.
     QPointF cornerOf(QSizeF size) const { return rect().center() - QPointF(size.width(), size.height()) / 2; }
@@ -86,7 +104,7 @@ private:
             outline = draughtsman.draw(drawing, corner + QPointF(0, titleHeight));
             draughtsman.dimensionWidth(drawing, outline);
             addTitle(drawing, {outline.x() - rowGap / 2, corner.y(), outline.width() + rowGap, 22},
-                     theme::label.centred());
+                     titleStyle().centred());
             corner.rx() += outline.width() + rowGap;
         }
         draughtsman.dimensionHeight(m_drawings.back(), outline);
@@ -96,23 +114,24 @@ private:
     {
         const Draughtsman draughtsman(*this, m_content, m_block, scale);
         for (const Drawing& drawing : m_drawings) {
-            const QRectF outline = draughtsman.draw(drawing, corner + QPointF(titleWidth, 0));
+            const QRectF outline = draughtsman.draw(drawing, corner + QPointF(m_titleWidth, 0));
             draughtsman.dimensionWidth(drawing, outline);
             draughtsman.dimensionHeight(drawing, outline);
-            addTitle(drawing, {corner.x(), outline.center().y() - 20, titleWidth - 16, 40},
-                     theme::label.middle());
+            addTitle(drawing, {corner.x(), outline.center().y() - 20, m_titleWidth - titleGap, 40},
+                     titleStyle().middle());
             corner.ry() += outline.height() + Draughtsman::widthRoom + stackGap;
         }
     }
 
     void addTitle(const Drawing& drawing, const QRectF& box, const TextStyle& style)
     {
-        add<Text>(box, viewName(m_content, m_block, drawing), style.coloured(theme::muted).shrinking());
+        add<Text>(box, viewName(m_content, m_block, drawing), style);
     }
 
     const Content& m_content;
     Block m_block;
     Drawings m_drawings;
+    double m_titleWidth;
 };
 
 // One view at a time, under a row of their names.
