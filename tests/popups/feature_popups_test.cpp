@@ -104,14 +104,16 @@ TEST_F(FeaturePopups, LeaveTheDocumentButtonsFree)
     }
 }
 
-TEST_F(FeaturePopups, AnExplanationOfThreeLinesKeepsTheSheetsMarginAtTheBottom)
+TEST_F(FeaturePopups, AnExplanationKeepsTheSheetsMarginAtTheBottom)
 {
-    // The sheet ends at 626, and its sides are 20 from the words.
+    // The sheet ends at 626, and its sides are 20 from the words. Three lines close up to end there; fewer
+    // stand centred beside the link as they always did, a unit lower.
     const struct {
         Langue langue;
         QString demo;
         QString close;
         QStringList lines;
+        double bottom = 606;
     } cases[]{
         {UkEnglish,
          "bt_wdr",
@@ -123,6 +125,13 @@ TEST_F(FeaturePopups, AnExplanationOfThreeLinesKeepsTheSheetsMarginAtTheBottom)
          "bt_noise_close",
          {"Bij weinig licht wordt het beeld korrelig. De camera vergelijkt opeenvolgende ",
           "beelden en filtert de ruis weg: nachtbeelden zijn rustiger en vragen minder ", "opslag."}},
+        {UkEnglish,
+         "bt_screens",
+         "bt_fermer",
+         {"Each frame is one resolution, drawn to scale; the red one is the highest in this line. More "
+          "pixels cover a ",
+          "wider scene in the same detail, or keep a license plate sharp when you zoom in."},
+         607},
     };
     for (const auto& each : cases) {
         openPage("cam1", each.langue);
@@ -132,13 +141,13 @@ TEST_F(FeaturePopups, AnExplanationOfThreeLinesKeepsTheSheetsMarginAtTheBottom)
         const Text* explanation = nullptr;
         forEachNode(app.page(), [&](const Node& node) {
             if (const auto* text = dynamic_cast<const Text*>(&node);
-                text && text->isShown() && text->lines().size() == 3)
+                text && text->isShown() && text->lines().size() == each.lines.size())
                 explanation = text;
         });
         ASSERT_NE(explanation, nullptr) << each.demo;
         EXPECT_EQ(explanation->lines(), each.lines);
         EXPECT_EQ(explanation->drawnSize(), 14);
-        EXPECT_EQ(explanation->toStage().mapRect(explanation->linesBox()).bottom(), 606) << each.demo;
+        EXPECT_EQ(explanation->toStage().mapRect(explanation->linesBox()).bottom(), each.bottom) << each.demo;
         EXPECT_THAT(app.audit(), IsEmpty());
         app.tap(each.close);
     }
