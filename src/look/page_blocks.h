@@ -29,6 +29,10 @@ void addDescription(Node& page, const QRectF& box, const QString& prose,
 // Each feature's icon, title and text, in two columns that read along the rows. It stands on a backdrop, and
 // closes up as the list grows.
 void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine>& features);
+// The box for a list of this many features, from the top of `box`, at the pitch that a list of `rows` rows
+// has there: `box` itself for as many rows or fewer, and for more, a pitch deeper for each further row, down
+// to `bottom` at most, where the list closes up.
+QRectF featureListBox(const QRectF& box, std::size_t rows, std::size_t features, double bottom);
 // The table at the top of its column, and its notes in their order: under the table while there is room, then
 // under the picture in the column beside it, if there is one. The rows close up as far as need be for every
 // note to show. Returns the picture's box: the top of its column, as high as the notes leave it but never
