@@ -12,14 +12,14 @@ inline constexpr QRectF picture{448, 156, 300, 340};
 inline constexpr QRectF description{24, 156, 408, 340};
 // The datasheet's button starts the document row; the rest of the row takes the page's other buttons.
 inline constexpr QRectF datasheetButton{24, 564, 184, 48};
-inline constexpr QRectF besideDatasheet{216, 564, 532, 48};
+inline constexpr QRectF besideDatasheet{216, datasheetButton.top(), 532, 48};
 // Between the blocks of a tab: a table and its notes, one note and the next, the lowest and the document row.
 inline constexpr double blockGap = 16;
 // A column of blocks starts with the picture and ends a gap above the document row.
 inline constexpr double columnHeight = datasheetButton.top() - blockGap - picture.top();
 // Beside the picture, and the picture's own column.
-inline constexpr QRectF tableColumn{24, picture.top(), 408, columnHeight};
-inline constexpr QRectF pictureColumn{448, picture.top(), 300, columnHeight};
+inline constexpr QRectF tableColumn{description.left(), picture.top(), description.width(), columnHeight};
+inline constexpr QRectF pictureColumn{picture.left(), picture.top(), picture.width(), columnHeight};
 
 } // namespace page_places
 
