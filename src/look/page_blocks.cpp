@@ -67,14 +67,22 @@ std::vector<std::pair<FeatureLook, std::size_t>> listLooks()
     };
 }
 
-// Two columns. Each row is as high as the taller of its pair.
+// A list reads along its rows, two features to a row.
+constexpr std::size_t listColumns = 2;
+
+std::size_t listRows(std::size_t features)
+{
+    return (features + listColumns - 1) / listColumns;
+}
+
+// Each row is as high as the tallest of its features.
 std::vector<double> rowHeights(const std::vector<FeatureLine>& features, const FeatureLook& look,
                                double width)
 {
     std::vector<double> rows;
     for (std::size_t index = 0; index < features.size(); ++index) {
         const double height = look.height(features[index], width);
-        if (index % 2 == 0)
+        if (index % listColumns == 0)
             rows.push_back(height);
         else
             rows.back() = std::max(rows.back(), height);
@@ -177,7 +185,7 @@ void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine
 {
     constexpr double margin = 12;
     constexpr double tightestGap = 4;
-    const double width = std::floor((box.width() - margin) / 2) - margin;
+    const double width = std::floor((box.width() - margin) / listColumns) - margin;
     // The look that the number of features calls for, or a tighter one where its rows run out of room.
     FeatureLook look{};
     std::vector<double> rows;
@@ -192,20 +200,31 @@ void addFeatureList(Node& page, const QRectF& box, const std::vector<FeatureLine
             break;
     }
     // The room left is shared out: a full share between rows, half of one above the first and below the last.
+    // Each row thus takes an even share of the box's height, which featureListBox keeps.
     const double used = std::accumulate(rows.begin(), rows.end(), 0.0);
     const double gap =
         std::max(tightestGap, std::floor((box.height() - used) / static_cast<double>(rows.size())));
     double top = box.y() + gap / 2;
     for (std::size_t index = 0; index < features.size(); ++index) {
-        const double row = rows[index / 2];
-        const double left = box.x() + margin + static_cast<double>(index % 2) * (width + margin);
+        const std::size_t column = index % listColumns;
+        const double row = rows[index / listColumns];
+        const double left = box.x() + margin + static_cast<double>(column) * (width + margin);
         const QRectF place(left, std::round(top), width, row);
         Text& title = addFeature(page, place, features[index], look);
         if (place.bottom() > box.bottom())
             title.reportFault(noRoom("feature", page, features[index]));
-        if (index % 2 == 1)
+        if (column == listColumns - 1)
             top += row + gap;
     }
+}
+
+QRectF featureListBox(const QRectF& box, std::size_t rows, std::size_t features, double bottom)
+{
+    const std::size_t needed = listRows(features);
+    if (needed <= rows)
+        return box;
+    const double height = box.height() * static_cast<double>(needed) / static_cast<double>(rows);
+    return {box.topLeft(), QSizeF(box.width(), std::min(height, bottom - box.top()))};
 }
 
 QRectF addOrdering(Node& page, const QRectF& column, const QRectF& pictureColumn, const TextTable& table,

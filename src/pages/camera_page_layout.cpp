@@ -23,7 +23,7 @@ constexpr double columnTop = page_places::pictureColumn.top();
 constexpr QRectF narrowPictureColumn{508, columnTop, 240, page_places::columnHeight};
 constexpr QRectF besideNarrowPicture{24, columnTop, 468, page_places::columnHeight};
 constexpr QRectF withoutPicture{24, columnTop, 724, page_places::columnHeight};
-constexpr QRectF comparisonButton{216, page_places::datasheetButton.top(), 220, 48};
+constexpr QRectF comparisonButton{page_places::besideDatasheet.topLeft(), QSizeF(220, 48)};
 
 std::vector<FeatureLine> orderingNotes(const Content& content, const Entry& entry, Block block)
 {

@@ -27,6 +27,18 @@ protected:
         return lines;
     }
 
+    // The tops of the titles of the notes on a node, in their order.
+    static QString noteTops(const Node& node)
+    {
+        QStringList tops;
+        for (const auto& child : node.children()) {
+            const auto* text = dynamic_cast<const Text*>(child.get());
+            if (text && text->text().startsWith("Note "))
+                tops << QString::number(text->y());
+        }
+        return tops.join(' ');
+    }
+
     const TextTable table{.headings = {"Part", "Channels"}, .rows = {{"A1", "4"}, {"B2", "8"}}};
     Clip* page = nullptr;
     std::unique_ptr<Stage> stage;
@@ -57,6 +69,31 @@ TEST_F(BlocksTest, ThePictureKeepsItsSmallestHeightAndTheNotesWithoutRoomAreRepo
                                                 "some_page: a note of some_page has no room: Note 10",
                                                 "some_page: a note of some_page has no room: Note 11",
                                                 "some_page: a note of some_page has no room: Note 12"));
+}
+
+// Rows of 56 in a box of 218: three share out the 50 they leave, 16 between rows and 8 above the first, a
+// pitch of 72. A longer list keeps that pitch below the box, down to the bottom it is given, where it closes
+// up: five rows in 348 leave 68, 13 between rows, a pitch of 69.
+TEST_F(BlocksTest, ALongerListKeepsThePitchOfItsBoxDownToTheBottomItIsGiven)
+{
+    const QRectF box{24, 208, 724, 218};
+    const struct {
+        int features;
+        QRectF box;
+        QString tops;
+    } cases[]{
+        {6, box, "216 216 288 288 360 360"},
+        {5, box, "216 216 288 288 360"},
+        {8, QRectF(24, 208, 724, 218 * 4 / 3.0), "216 216 288 288 360 360 432 432"},
+        {10, QRectF(24, 208, 724, 348), "215 215 284 284 353 353 422 422 491 491"},
+    };
+    for (const auto& [features, expected, tops] : cases) {
+        const QRectF list = featureListBox(box, 3, static_cast<std::size_t>(features), 556);
+        EXPECT_EQ(list, expected) << features;
+        Clip& layer = page->add<Clip>();
+        addFeatureList(layer, list, notes(features));
+        EXPECT_EQ(noteTops(layer), tops) << features;
+    }
 }
 
 TEST_F(BlocksTest, FeaturesThatFindNoRoomAndCellsWithoutAColumnAreReported)

@@ -55,6 +55,20 @@ protected:
         return words;
     }
 
+    // The tops of the rows of features on the page shown, in the pager's units, from their titles.
+    QString rowTops(const FeaturePager::Model& model) const
+    {
+        std::set<double> tops;
+        for (const Text* words : featureWords(model)) {
+            if (words->style().weight == QFont::DemiBold)
+                tops.insert(words->y());
+        }
+        QStringList shown;
+        for (const double top : tops)
+            shown << QString::number(top);
+        return shown.join(' ');
+    }
+
     // Where the product stands at full strength below the row of page buttons, if it does.
     QRectF shownProduct(const Entry& recorder, const FeaturePager::Model& model) const
     {
@@ -98,6 +112,35 @@ TEST_F(FeaturePagerTest, EveryCaptionTakesOneLineAndEveryPageSetsItsTitlesAtOneS
             }
             EXPECT_THAT(sizes, ElementsAre(15)) << where;
         }
+    }
+}
+
+// Above the product, three rows of 56 share out the 50 of 218 that they leave: 16 between rows and 8 above
+// the first, a pitch of 72 from 216. A page of two topics and four rows runs on into the product's place at
+// that pitch.
+TEST_F(FeaturePagerTest, APageOfTwoTopicsSetsItsRowsAtItsNeighboursPitch)
+{
+    const struct {
+        Langue langue;
+        QString recorder;
+        int page;
+        QString tops;
+    } cases[]{
+        // clang-format off
+        {Langue::UkEnglish, "rec5", 1, "216 288 360"},
+        {Langue::UkEnglish, "rec5", 2, "216 288 360 432"},
+        {Langue::French, "rec7", 2, "216 288 360 432"},
+        {Langue::Dutch, "rec8", 2, "216 288 360 432"},
+        {Langue::Italian, "rec5", 2, "216 288 360 432"},
+        {Langue::Spanish, "rec7", 1, "216 288 360"},
+        {Langue::Spanish, "rec7", 2, "216 288 360 432"},
+        // clang-format on
+    };
+    for (const auto& [langue, recorder, page, tops] : cases) {
+        const FeaturePager::Model& model = openFeatures(langue, recorder);
+        app.tap(pageButton(model, page));
+        EXPECT_EQ(rowTops(model), tops)
+            << recorder << ' ' << languageCode(blockOf(langue)) << " page " << page;
     }
 }
 

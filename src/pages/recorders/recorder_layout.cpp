@@ -19,15 +19,15 @@ namespace corvane {
 namespace {
 
 // The button beside the datasheet's.
-constexpr double documentRowTop = page_places::datasheetButton.top();
-constexpr QRectF secondButton{216, documentRowTop, 240, 48};
-constexpr QRectF cameraListButton{216, documentRowTop, 300, 48};
+constexpr QRectF secondButton{page_places::besideDatasheet.topLeft(), QSizeF(240, 48)};
+constexpr QRectF cameraListButton{page_places::besideDatasheet.topLeft(), QSizeF(300, 48)};
 // On the page that differs between the UK and the US, a note for each market and one for Europe under it,
 // at the foot of the picture's column, which leaves the rest of the column a gap above them.
-constexpr QRectF europeNote{448, documentRowTop - page_places::blockGap - 36, 300, 36};
-constexpr QRectF marketNote{448, europeNote.top() - 64, 300, 64};
-constexpr QRectF aboveMarketNote{448, page_places::pictureColumn.top(), 300,
-                                 marketNote.top() - page_places::blockGap - page_places::pictureColumn.top()};
+constexpr QRectF europeNote{page_places::pictureColumn.left(), page_places::pictureColumn.bottom() - 36,
+                            page_places::pictureColumn.width(), 36};
+constexpr QRectF marketNote{europeNote.left(), europeNote.top() - 64, europeNote.width(), 64};
+constexpr QRectF aboveMarketNote{page_places::pictureColumn.topLeft(),
+                                 QPointF(marketNote.right(), marketNote.top() - page_places::blockGap)};
 
 } // namespace
 

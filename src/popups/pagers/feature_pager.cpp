@@ -8,8 +8,6 @@
 #include "popups/features/feature_popups.h"
 #include "prose/recorder_feature_lists.h"
 
-#include <algorithm>
-
 namespace corvane {
 
 namespace {
@@ -22,15 +20,6 @@ constexpr QRectF listBox{FeaturePager::frame.topLeft(),
 // that holds two topics, runs down into the product's place at the same pitch, and the product stands behind
 // it as the backdrop only.
 constexpr std::size_t rowsAboveProduct = 3;
-
-QRectF listBoxFor(std::size_t features)
-{
-    const std::size_t rows = (features + 1) / 2;
-    if (rows <= rowsAboveProduct)
-        return listBox;
-    const double height = listBox.height() * static_cast<double>(rows) / rowsAboveProduct;
-    return {listBox.topLeft(), QSizeF(listBox.width(), std::min(height, FeaturePager::frame.height()))};
-}
 constexpr QRectF analyticsButton{576, 500, 160, theme::target};
 
 // A pager of fewer pages than there are topics shows two neighbouring topics together, those that have the
@@ -76,7 +65,7 @@ FeaturePager::FeaturePager(SharedState& state, const Entry& entry, Block block, 
     for (int page = 1; page <= model.pages; ++page) {
         addPageButton(row.button(page), QString("%1_%2f_Click").arg(model.handlerStem).arg(page));
         const std::vector<FeatureLine>& features = pages.at(page - 1).features;
-        const QRectF box = listBoxFor(features.size());
+        const QRectF box = featureListBox(listBox, rowsAboveProduct, features.size(), frame.bottom());
         m_listCoversProduct.push_back(box != listBox);
         onFrames(page, [this, features, box] { addFeatureList(*this, box, features); });
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "catalogue/entries.h"
+#include "look/places.h"
+#include "look/theme.h"
 #include "popups/pager.h"
 #include "scene/button.h"
 #include "state/shared_state.h"
@@ -24,7 +26,7 @@ public:
 
     // What the row of page buttons leaves of a tab, and the part of that which a list of three rows leaves to
     // the product.
-    static constexpr QRectF frame{24, 208, 724, 348};
+    static constexpr QRectF frame = places::tabContent.adjusted(0, theme::target + theme::gap, 0, 0);
     static constexpr QRectF productBox{216, 426, 340, 122};
 
     // Once it stands on a page, the pager calls `turned`, for the product page to place its picture there.
