@@ -1,19 +1,22 @@
 #include "testing.h"
 
+#include "catalogue/content_files.h"
+
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace corvane {
 namespace {
 
 const QString folder = ":/corvane/content/";
 
-QJsonDocument parse(const QString& path, QJsonParseError* error = nullptr)
+QJsonDocument parse(const QString& path)
 {
     QFile file(path);
-    return QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), error);
+    return QJsonDocument::fromJson(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
 }
 
 // Each key down to its text, with the places for values that the text has.
@@ -35,15 +38,57 @@ QStringList shapeOf(const QJsonValue& value, const QString& key = {})
     return keys;
 }
 
+// "fr/cameras.json at byte 53: unterminated object" for each file under the folder that does not parse.
+QStringList malformedFiles(const QString& top)
+{
+    QStringList malformed;
+    QDirIterator files(top, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (const QString error = parseErrorOf(path); !error.isEmpty())
+            malformed << QDir(top).relativeFilePath(path) + ' ' + error;
+    }
+    return malformed;
+}
+
+// "missing from fr/cameras.json: cam1.name" for each key that a file has in one language and lacks in
+// another. A file that does not parse is left out, as its error says all there is to say about it.
+QStringList missingKeys(const QString& top, const QStringList& languages)
+{
+    std::map<QString, QSet<QString>> keysByLanguage;
+    QSet<QString> allKeys;
+    QSet<QString> malformed;
+    for (const QString& language : languages) {
+        const QDir files(QDir(top).filePath(language));
+        for (const QString& file : files.entryList(QDir::Files)) {
+            const QString path = files.filePath(file);
+            if (!parseErrorOf(path).isEmpty()) {
+                malformed << language + '/' + file;
+                continue;
+            }
+            for (const QString& key : shapeOf(parse(path).object()))
+                keysByLanguage[language].insert(file + ": " + key);
+        }
+        allKeys.unite(keysByLanguage[language]);
+    }
+    QStringList missing;
+    for (const QString& language : languages) {
+        for (const QString& key : allKeys - keysByLanguage[language]) {
+            if (!malformed.contains(language + '/' + key.section(':', 0, 0)))
+                missing << "missing from " + language + '/' + key;
+        }
+    }
+    missing.sort();
+    return missing;
+}
+
+const QStringList languages{"en", "fr", "it", "es", "nl"};
+
 TEST(Content, EveryFileIsWellFormed)
 {
-    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
-    ASSERT_TRUE(files.hasNext());
-    while (files.hasNext()) {
-        QJsonParseError error;
-        EXPECT_TRUE(parse(files.next(), &error).isObject())
-            << files.filePath() << " at byte " << error.offset << ": " << error.errorString();
-    }
+    ASSERT_TRUE(QDirIterator(folder, QDir::Files, QDirIterator::Subdirectories).hasNext());
+    for (const QString& fault : malformedFiles(folder))
+        ADD_FAILURE() << fault;
 }
 
 // "Seven camera lines" would turn false with the next product. A count belongs in a phrase with a %1.
@@ -107,19 +152,27 @@ TEST(Content, NoFigureIsPartedFromItsUnit)
 
 TEST(Content, EveryLanguageHasEveryKey)
 {
-    std::map<QString, QSet<QString>> keysByLanguage;
-    QSet<QString> allKeys;
-    for (const QString language : {"en", "fr", "it", "es", "nl"}) {
-        for (const QString& file : QDir(folder + language).entryList()) {
-            for (const QString& key : shapeOf(parse(folder + language + '/' + file).object()))
-                keysByLanguage[language].insert(file + ": " + key);
-        }
-        allKeys.unite(keysByLanguage[language]);
+    for (const QString& fault : missingKeys(folder, languages))
+        ADD_FAILURE() << fault;
+}
+
+TEST(Content, AFileThatDoesNotParseGivesItsErrorAlone)
+{
+    const QTemporaryDir fixture;
+    for (const auto& [name, json] : {
+             std::pair("en/cameras.json", R"({"cam1": {"name": "Dome", "description": "By night."}})"),
+             std::pair("fr/cameras.json", R"({"cam1": {"name": "Dôme", "description": "De nuit."})"),
+             std::pair("it/cameras.json", R"({"cam1": {"name": "Dome"}})"),
+         }) {
+        QDir(fixture.path()).mkpath(QFileInfo(name).path());
+        QFile file(fixture.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(json);
     }
-    for (const auto& [language, keys] : keysByLanguage) {
-        for (const QString& key : allKeys - keys)
-            ADD_FAILURE() << "missing from " << language << '/' << key;
-    }
+    EXPECT_EQ(malformedFiles(fixture.path()), QStringList{"fr/cameras.json at byte 53: unterminated object"});
+    // The file is still held against itself in the other languages.
+    EXPECT_EQ(missingKeys(fixture.path(), {"en", "fr", "it"}),
+              QStringList{"missing from it/cameras.json: cam1.description"});
 }
 
 } // namespace

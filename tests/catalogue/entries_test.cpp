@@ -1,5 +1,6 @@
 #include "testing.h"
 
+#include "catalogue/content_files.h"
 #include "catalogue/sku_table.h"
 #include "pages/camera_record.h"
 #include "pages/product_page.h"
@@ -9,6 +10,7 @@
 #include "popups/views/drawing.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace corvane {
 namespace {
@@ -16,8 +18,10 @@ namespace {
 // Looks for one entry in every table and file that must know it.
 class Search {
 public:
-    explicit Search(const Entry& entry)
+    explicit Search(const Entry& entry, const QString& contentFolder = ":/corvane/content")
         : m_entry(entry)
+        , m_contentFolder(contentFolder)
+        , m_content(contentFolder)
     {
         needFile("assets/" + entry.picture() + ".webp");
         needFile("assets/" + entry.picture() + ".small.webp");
@@ -77,8 +81,12 @@ private:
 
     void needKey(const QString& folder, Block block, const QString& topic, const QString& key)
     {
-        need(m_content.has(block, topic + '.' + key),
-             QString("content/%1/%2.json (%3)").arg(folder, topic, key));
+        // Of a file that does not parse, its error is all that is said (see content_test.cpp).
+        const QString file = QString("%1/%2.json").arg(folder, topic);
+        const QString path = m_contentFolder + '/' + file;
+        if (QFile::exists(path) && !parseErrorOf(path).isEmpty())
+            return;
+        need(m_content.has(block, topic + '.' + key), QString("content/%1 (%2)").arg(file, key));
     }
 
     void needProse(const QString& topic)
@@ -90,6 +98,7 @@ private:
     }
 
     const Entry& m_entry;
+    QString m_contentFolder;
     Content m_content;
 };
 
@@ -99,6 +108,20 @@ TEST(Entries, EachIsInEveryTableAndFile)
         for (const QString& gap : Search(each).gaps)
             ADD_FAILURE() << gap;
     }
+}
+
+TEST(Entries, AreNotLookedForInAFileThatDoesNotParse)
+{
+    const QTemporaryDir content;
+    QDir(content.path()).mkpath("fr");
+    QFile file(content.filePath("fr/cameras.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"cam1": {"name": "Dôme", "description": "De nuit."})");
+    file.close();
+    const QStringList gaps = Search(entry("cam1"), content.path()).gaps;
+    EXPECT_FALSE(gaps.join('\n').contains("fr/cameras.json")) << gaps.join('\n');
+    // A file that is not there at all lacks the product.
+    EXPECT_TRUE(gaps.contains("cam1 is missing from content/nl/cameras.json (cam1.name)")) << gaps.join('\n');
 }
 
 // How a product frame leaves the ONVIF badge, before any pop-up of its page shows or hides it: shown on every

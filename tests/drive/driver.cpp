@@ -7,6 +7,7 @@
 #include "scene/tree.h"
 #include "shell/frame_map.h"
 
+#include <QFile>
 #include <QJsonArray>
 
 #include <cmath>
@@ -154,15 +155,16 @@ void Driver::swipe(const QString& direction)
 
 void Driver::goTo(const QString& frame)
 {
+    Clip& root = m_app.root();
     bool isNumber = false;
     const int frameNumber = frame.toInt(&isNumber);
-    const std::optional<int> target = isNumber ? frameNumber : m_app.root().frameOf(frame);
-    if (!target)
-        throw Refusal("no such frame: " + frame);
+    const std::optional<int> target = isNumber ? frameNumber : root.frameOf(frame);
+    if (!target || *target < 1 || *target > root.frameCount())
+        throw Refusal(QString("no such frame: %1; the frames are 1 to %2").arg(frame).arg(root.frameCount()));
     // Every screen relies on the start-up, which the app itself can never skip.
-    if (m_app.root().currentFrame() == frame_map::preloader && *target > frame_map::preloader)
-        m_app.root().gotoAndStop(frame_map::intro(Block::English));
-    m_app.root().gotoAndStop(*target);
+    if (root.currentFrame() == frame_map::preloader && *target > frame_map::preloader)
+        root.gotoAndStop(frame_map::intro(Block::English));
+    root.gotoAndStop(*target);
 }
 
 void Driver::shot(const QStringList& arguments)
@@ -176,6 +178,10 @@ void Driver::shot(const QStringList& arguments)
 
 void Driver::survey(const QString& prefix)
 {
+    // A survey starts by setting the page afresh, so what would stop it is looked for first.
+    m_app.page();
+    if (QFile first(prefix + "01.png"); !first.open(QIODevice::WriteOnly))
+        throw Refusal("cannot write " + first.fileName());
     int view = 0;
     surveyPage(m_app, [&] { shot({prefix + QString::asprintf("%02d.png", ++view)}); });
 }

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QStringEncoder>
 
+#include <ranges>
+
 namespace corvane {
 namespace {
 
@@ -61,15 +63,53 @@ TEST(Driver, TellsTheSizeAndLinesOfAText)
 
 TEST(Driver, RefusesBadCommandsAndLeavesTheAppAsItWas)
 {
+    const std::vector<QStringList> refused{
+        {"", "fly", "tick -1", "tick x", "tick 99999999999", "os"},
+        {"tap", "tap nothing", "tap btn_1p", "drag btn_1e far"},
+        {"move 1", "move 1 nan", "move x 1", "swipe round"},
+        {"shot a.png 0", "shot /nowhere/a.png", "survey /nowhere/view"},
+        {"replybytes PH=I", "replybytes a*b"},
+        {"goto cam20uk", "goto 0", "goto -3", "goto 315", "goto 3x", "goto 99999999999"},
+    };
+    // On the preloader, on the intro and on a page's second tab.
+    for (const QStringList& start :
+         {QStringList(), QStringList{"tick 1"}, QStringList{"goto cam5_fr", "tap bt2_5_french"}}) {
+        SCOPED_TRACE(start.join(", ").toStdString());
+        Driver driver;
+        for (const QString& command : start)
+            ASSERT_EQ(driver.run(command)["ok"], true) << command.toStdString();
+        const QJsonObject before = driver.run("nodes");
+        for (const QString& command : refused | std::views::join)
+            EXPECT_EQ(driver.run(command)["ok"], false) << command.toStdString();
+        EXPECT_EQ(driver.run("nodes"), before);
+    }
     Driver driver;
     driver.run("tick 1");
-    const QJsonObject before = driver.run("nodes");
-    for (const char* command : {"", "fly", "tick -1", "tick x", "tap", "tap nothing", "tap btn_1p", "move 1",
-                                "move 1 nan", "swipe round", "goto cam20uk", "drag btn_1e far",
-                                "shot a.png 0", "replybytes PH=I", "replybytes a*b"})
-        EXPECT_EQ(driver.run(command)["ok"], false) << command;
     EXPECT_TRUE(driver.run("tap clp_voni")["error"].toString().contains("btn_1e"));
-    EXPECT_EQ(driver.run("nodes"), before);
+}
+
+TEST(Driver, GoesToEachFrameOfTheRootByNumberAndByLabel)
+{
+    Driver driver;
+    std::map<int, QString> labels;
+    for (int frame = 1; frame <= 314; ++frame) {
+        ASSERT_EQ(driver.run(QString("goto %1").arg(frame))["ok"], true) << frame;
+        const QJsonObject state = driver.run("state");
+        ASSERT_EQ(state["frame"], frame);
+        labels[frame] = state["label"].toString();
+    }
+    EXPECT_EQ(labels[1], "");
+    EXPECT_EQ(labels[314], "rec12_es");
+    for (const auto& [frame, label] : labels) {
+        if (label.isEmpty())
+            continue;
+        ASSERT_EQ(driver.run("goto " + label)["ok"], true) << label.toStdString();
+        EXPECT_EQ(driver.run("state")["frame"], frame) << label.toStdString();
+    }
+    // The preloader once more, and from it the start-up again.
+    ASSERT_EQ(driver.run("goto 1")["ok"], true);
+    driver.run("tick 60");
+    EXPECT_EQ(driver.run("state")["label"], "intro_uk");
 }
 
 TEST(Driver, CompletesARequestWithRawBytes)
