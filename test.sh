@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the tests, without a display.
-# With the argument "sanitizers", it does so under ASan and UBSan.
+# With the argument "sanitizers", it does so under ASan and UBSan, into build-sanitizers/; CI gives "ci" and
+# "ci-sanitizers", which build into folders of their own with warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 preset=${1:-release}

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Starts the real program on a display of its own and clicks through to a datasheet and an animated
-# demonstration. After each click the window must come to show what the driver shows, and the datasheet's
-# address must arrive at a stand-in browser. Then again on a small screen with a window manager and a
-# fractional scale, where the window must open wholly inside the screen, frame included.
+# Starts the real program of a build folder, build/ unless given, on a display of its own and clicks through to
+# a datasheet and an animated demonstration. After each click the window must come to show what the driver
+# shows, and the datasheet's address must arrive at a stand-in browser. Then again on a small screen with a
+# window manager and a fractional scale, where the window must open wholly inside the screen, frame included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [[ ${1:-} != --inside ]]; then
-    xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' tests/real_window.sh --inside
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1024x600x24' tests/real_window.sh --inside 1.25
+    build=${1:-build}
+    xvfb-run --auto-servernum --server-args='-screen 0 1280x800x24' tests/real_window.sh --inside "$build" 1
+    exec xvfb-run --auto-servernum --server-args='-screen 0 1024x600x24' tests/real_window.sh --inside "$build" 1.25
 fi
-scale=${2:-1}
+build=$2 scale=$3
 
 work=$(mktemp -d)
 trap 'kill ${app:-} ${manager:-} 2>/dev/null; rm -rf "$work"' EXIT
@@ -25,7 +26,7 @@ if [[ $scale != 1 ]]; then
     done
 fi
 
-env -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$scale" PATH="$work:$PATH" XDG_RUNTIME_DIR="$work" build/corvane &
+env -u QT_QPA_PLATFORM QT_SCALE_FACTOR="$scale" PATH="$work:$PATH" XDG_RUNTIME_DIR="$work" "$build/corvane" &
 app=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name 'Corvane catalogue' | sed -n 1p)
 sleep 1
@@ -47,7 +48,7 @@ fi
 
 # The driver knows where a node stands after the given commands; the window shows the stage scaled to fit.
 centre_of() {
-    printf '%b\nnodes %s\n' "$1" "$2" | build/corvane-drive | tail -n 1 | grep -oE '"box":\[[^]]*' | sed -n 1p |
+    printf '%b\nnodes %s\n' "$1" "$2" | "$build/corvane-drive" | tail -n 1 | grep -oE '"box":\[[^]]*' | sed -n 1p |
         tr '[' ',' | awk -F, -v w="$width" -v h="$height" '{
             s = w / 1280 < h / 800 ? w / 1280 : h / 800
             printf "%d %d\n", int((w - 1280 * s) / 2 + 0.5) + ($2 + $4 / 2) * s, int((h - 800 * s) / 2 + 0.5) + ($3 + $5 / 2) * s
@@ -61,9 +62,9 @@ click() {
     xdotool mousemove --window "$window" "$x" "$y" click 1
     clicks+="\ntap $1\ntick 100"
     [[ $scale == 1 ]] || return 0
-    printf '%b\nshot %s\n' "$clicks" "$work/expected.png" | build/corvane-drive >/dev/null
+    printf '%b\nshot %s\n' "$clicks" "$work/expected.png" | "$build/corvane-drive" >/dev/null
     env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" \
-        build/corvane-grab "$window" "$work/expected.png" "${TMPDIR:-/tmp}/real-window-$1.png"
+        "$build/corvane-grab" "$window" "$work/expected.png" "${TMPDIR:-/tmp}/real-window-$1.png"
 }
 
 click btn_4e
