@@ -65,9 +65,15 @@ held() {
     return 1
 }
 
-# Waits while another process holds one of the locks, saying so once; at the deadline it names the process.
-waiting="Another apt is at work; waiting for it to finish (at most $limit)."
-said=
+# Says once that the script waits, whoever does the waiting: the flag is a file, as apt-get's output is read in
+# a subshell.
+said=$(mktemp)
+trap 'rm -f "$said"' EXIT
+say_waiting() {
+    [[ -s $said ]] || echo "Another apt is at work; waiting for it to finish (at most $limit)." | tee "$said"
+}
+
+# Waits while another process holds one of the locks; at the deadline it names the process.
 wait_for_locks() {
     local holder pid lock command
     while holder=$(held); do
@@ -78,25 +84,27 @@ wait_for_locks() {
             echo "Once it has finished, run this again." >&2
             exit 1
         fi
-        [[ -n $said ]] || echo "$waiting"
-        said=1
+        say_waiting
         sleep 1
     done
 }
 
 # Runs apt-get with the given arguments once the locks are free, its output through the sed script $1. Should
-# another apt take a lock in between, apt-get waits for dpkg's, for what is left of the wait, and the first of
-# its lines that say so becomes the script's own; for the lists or the archives it gives up at once, and then
-# the script waits and runs it again.
+# another apt take a lock in between, apt-get waits for dpkg's, for what is left of the wait, and its lines that
+# say so become the script's one message; for the lists or the archives it gives up at once, and then the
+# script waits and runs it again.
 apt_get() {
-    local filter=$1 status
+    local filter=$1 status line
     shift
     while true; do
         wait_for_locks
         status=0
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q \
             -o DPkg::Lock::Timeout="$((deadline > SECONDS ? deadline - SECONDS : 0))" "$@" |
-            sed -nu -E "/^Waiting for cache lock/{${said:+d;}x;s/^$/$waiting/p;x;d}; $filter" || status=$?
+            sed -nu -E "/^Waiting for cache lock/{s/.*/waiting/p;d}; $filter" |
+            while IFS= read -r line; do
+                if [[ $line == waiting ]]; then say_waiting; else printf '%s\n' "$line"; fi
+            done || status=$?
         if ((status == 0)) || ! held >/dev/null; then
             return "$status"
         fi
