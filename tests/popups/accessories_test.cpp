@@ -126,7 +126,7 @@ TEST_F(Accessories, ThePagesCaptionsNameThePicturesOfTheirTabs)
         {"Rain Shield Bracket", {"rs"}},
         {"In-Ceiling Bracket", {"ic"}},
         {"Pendant Mount Cap", {"pk"}},
-        {"Ceiling Mount Bracket for PVX-PK", {"cb"}},
+        {"Ceiling Mount Bracket for PVX-\u2060PK", {"cb"}},
         {"Pole Mount (Junction box required)", {"pm"}},
         {"Corner Mount (Junction box required)", {"cm"}},
     };
