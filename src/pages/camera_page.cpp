@@ -12,7 +12,7 @@ CameraPage::CameraPage(SharedState& state, const Entry& entry, Block block)
     setScript(Features, [this] { featuresTab(); });
     setScript(Ordering, [this] { plainTab(); });
     setScript(Dimensions, [this] { plainTab(); });
-    setScript(Last, [this] { accessoriesTab(); });
+    setScript(Last, [this] { plainTab(); });
 }
 
 void CameraPage::descriptionTab()
@@ -38,14 +38,6 @@ void CameraPage::plainTab()
     else
         offerDatasheet();
     offerViewer();
-}
-
-void CameraPage::accessoriesTab()
-{
-    plainTab();
-    const QStringList codes = m_record.accessoriesOn(m_block);
-    for (qsizetype slot = 0; slot < codes.size(); ++slot)
-        text_accessories.at(slot)->setText(caption("mount_" + codes[slot]));
 }
 
 void CameraPage::offerDatasheet()

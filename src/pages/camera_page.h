@@ -33,7 +33,6 @@ private:
     void descriptionTab();
     void featuresTab();
     void plainTab();
-    void accessoriesTab();
     void offerDatasheet();
     void offerSheet();
     void offerDemos();
@@ -52,7 +51,6 @@ private:
     Ref<Button> m_viewerButton;
     std::vector<Ref<Button>> m_certificateButtons;
     std::vector<DemoControls> m_demos;
-    std::vector<Ref<Text>> text_accessories;
     // Beside the table of the Ordering info tab, as high as its notes leave it.
     QRectF m_orderingPicture;
 };

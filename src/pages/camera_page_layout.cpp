@@ -132,8 +132,10 @@ void CameraPage::placeOrdering()
 
 void CameraPage::placeAccessories()
 {
-    const auto fieldCount = static_cast<int>(m_record.accessoriesOn(m_block).size());
-    text_accessories = addAccessoriesTab(*this, m_state, m_entry, m_block, fieldCount);
+    QStringList captions;
+    for (const QString& code : m_record.accessoriesOn(m_block))
+        captions << caption("mount_" + code);
+    addAccessoriesTab(*this, m_state, m_entry, m_block, captions);
     if (hasSheet()) {
         QRectF box = page_places::datasheetButton;
         box.setWidth(std::max(box.width(), ButtonFace::link(caption(sheetCaption())).width()));

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace corvane {
 namespace {
 
@@ -147,6 +149,31 @@ TEST(Content, NoFigureIsPartedFromItsUnit)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         for (const QRegularExpressionMatch& match : parted.globalMatch(QString::fromUtf8(file.readAll())))
             ADD_FAILURE() << files.filePath().mid(folder.size()) << ": \"" << match.captured() << '"';
+    }
+}
+
+// "PVX-PK" must not end one line on "PVX-": a hyphen between two capitals or digits stands inside a code or a
+// pair of abbreviations, and is the no-break hyphen. "Wi-Fi", "360°-weergave" and "PTZ-dome" may break. The
+// part numbers of the facts are the maker's keys, matched as they are written, and left out.
+TEST(Content, NoCodeBreaksAtItsHyphen)
+{
+    const QRegularExpression breakable("[A-Z0-9]-[A-Z0-9]");
+    const std::function<void(const QJsonValue&, const QString&)> check = [&](const QJsonValue& value,
+                                                                             const QString& key) {
+        const QJsonObject object = value.toObject();
+        for (auto member = object.begin(); member != object.end(); ++member) {
+            if (member.key() != "number" && member.key() != "partNumbers")
+                check(member.value(), key + '.' + member.key());
+        }
+        for (qsizetype index = 0; const QJsonValue item : value.toArray())
+            check(item, key + '.' + QString::number(index++));
+        if (value.toString().contains(breakable))
+            ADD_FAILURE() << key << ": \"" << value.toString() << '"';
+    };
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        check(parse(path).object(), path.mid(folder.size()));
     }
 }
 

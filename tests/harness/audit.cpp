@@ -129,6 +129,43 @@ QStringList shrunkenHeadings(Node& top)
     return lines;
 }
 
+// The labels of one list are set at one size. Shown texts that shrink to fit, of one style and with boxes of
+// one size, standing in one row or one column, are one list's; one that is drawn smaller than another is
+// reported.
+QStringList smallerThanSiblings(Node& top)
+{
+    std::vector<const Text*> texts;
+    forEachNode(top, [&](const Node& node) {
+        const auto* text = dynamic_cast<const Text*>(&node);
+        if (text && text->isShown() && text->style().overflow == Overflow::Shrink
+            && !text->text().trimmed().isEmpty())
+            texts.push_back(text);
+    });
+    const auto siblings = [](const Text& one, const Text& other) {
+        const QRectF a = one.stageBox();
+        const QRectF b = other.stageBox();
+        const auto same = [](double x, double y) { return std::abs(x - y) < tolerance; };
+        return one.style() == other.style() && same(a.width(), b.width()) && same(a.height(), b.height())
+               && (same(a.left(), b.left()) || same(a.top(), b.top()));
+    };
+    QStringList lines;
+    for (const Text* text : texts) {
+        int largest = text->drawnSize();
+        for (const Text* other : texts) {
+            if (other != text && siblings(*text, *other))
+                largest = std::max(largest, other->drawnSize());
+        }
+        if (text->drawnSize() < largest) {
+            lines << QString("%1: a text is set at %2 beside a sibling at %3: %4")
+                         .arg(pathOf(*text))
+                         .arg(text->drawnSize())
+                         .arg(largest)
+                         .arg(text->text());
+        }
+    }
+    return lines;
+}
+
 // A text's lines keep the theme's gap, the design's smallest margin, from the edges of the card that they are
 // set on, and from the next text below them on the same ground. A text of another weight is a heading or what
 // it heads and stands close to it, as an eyebrow does over its title; a rule between two texts parts them. A
@@ -244,6 +281,7 @@ QStringList auditScene(Stage& stage)
         for (const QString& fault : faultsOf(node, stage.pictures()))
             lines << pathOf(node) + ": " + fault;
     });
+    lines << smallerThanSiblings(stage.root());
     return lines + shrunkenHeadings(stage.root()) + crampedTexts(stage.root())
            + unreachableControls(stage.root());
 }

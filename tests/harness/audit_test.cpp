@@ -64,6 +64,26 @@ TEST_F(AppTest, TheAuditSeesATextNearerToItsCardsEdgeOrToTheNextTextThanTheMargi
                                          "card/low: text comes within 4 of its card's edge: Set low"));
 }
 
+// A list's labels stand in a row or a column, in boxes of one size and one style.
+TEST_F(AppTest, TheAuditSeesALabelSetSmallerThanItsSiblings)
+{
+    ASSERT_THAT(app.audit(), IsEmpty());
+    const TextStyle label = theme::label.sized(14).shrinking();
+    Clip& row = app.root().addNamed<Clip>("row");
+    row.addNamed<Text>("box", QRectF(100, 100, 138, 68), "Aansluitdoos", label);
+    row.addNamed<Text>("pole", QRectF(344, 100, 138, 68), "Mastverbindingsstuk", label);
+    Clip& column = app.root().addNamed<Clip>("column");
+    column.addNamed<Text>("corner", QRectF(344, 300, 138, 68), "Hoekverbindingsstuk", label);
+    column.addNamed<Text>("wall", QRectF(344, 400, 138, 68), "Wandbeugel", label);
+    // Neither in line with the others nor of their size: a text of its own.
+    app.root().addNamed<Text>("alone", QRectF(600, 200, 137, 68), "Mastverbindingsstuk", label);
+
+    EXPECT_THAT(
+        app.audit(),
+        ElementsAre("row/pole: a text is set at 13 beside a sibling at 14: Mastverbindingsstuk",
+                    "column/corner: a text is set at 13 beside a sibling at 14: Hoekverbindingsstuk"));
+}
+
 TEST_F(AppTest, TheAuditSeesAShownControlThatItsPathDoesNotReach)
 {
     Clip& root = app.root();

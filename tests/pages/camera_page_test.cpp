@@ -270,7 +270,9 @@ TEST_F(CameraPageTest, AccessoriesAreCaptionedInOrderWhereThePageHasFields)
     };
     const std::vector<Case> cases{
         {"cam30", UkEnglish, {"Wall Mount Adapter", "Pole Mount (Junction box required)"}},
-        {"cam43", Dutch, {"Aansluitdoos", "Aansluitdoos", "Mastverbindingsstuk", "Hoekverbindingsstuk"}},
+        {"cam43",
+         Dutch,
+         {"Aansluitdoos", "Aansluitdoos", "Mast\u00adverbindingsstuk", "Hoek\u00adverbindingsstuk"}},
         {"cam9", French, {"Boîte de connexion", "Support pour poteau", "Support d'angle"}},
         {"cam40", Italian, {"Scatola di derivazione"}},
         {"cam9", Spanish, {}},

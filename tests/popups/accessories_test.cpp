@@ -36,6 +36,17 @@ protected:
 
     QString partShown() const { return largePicture().source().section('/', 1); }
 
+    // The chosen part's name, in bold over its words.
+    const Text& heading() const
+    {
+        for (const auto& child : largePicture().parent()->children()) {
+            const auto* text = dynamic_cast<const Text*>(child.get());
+            if (text && text->style().weight == QFont::Bold && !text->text().isEmpty())
+                return *text;
+        }
+        throw std::runtime_error("no heading");
+    }
+
     std::vector<Node*> buttons(bool viewers) const
     {
         std::vector<Node*> found = app.targets(*largePicture().parent());
@@ -126,7 +137,7 @@ TEST_F(Accessories, ThePagesCaptionsNameThePicturesOfTheirTabs)
         {"Rain Shield Bracket", {"rs"}},
         {"In-Ceiling Bracket", {"ic"}},
         {"Pendant Mount Cap", {"pk"}},
-        {"Ceiling Mount Bracket for PVX-PK", {"cb"}},
+        {"Ceiling Mount Bracket for PVX-\u2060PK", {"cb"}},
         {"Pole Mount (Junction box required)", {"pm"}},
         {"Corner Mount (Junction box required)", {"cm"}},
     };
@@ -218,6 +229,38 @@ TEST_F(Accessories, BoxCamerasShowTheirLenses)
     EXPECT_EQ(partShown(), "brack");
 }
 
+// Where one label or heading of a list would shrink to fit, the others are set at its size, unless it can
+// break.
+TEST_F(Accessories, TheLabelsOfAListAndTheHeadingsOfItsChoicesKeepOneSize)
+{
+    const struct {
+        QString camera;
+        Langue langue;
+        QString labels, headings;
+    } cases[] = {
+        {"cam11", Langue::Dutch, "14 14 14", "20 20 20"},
+        {"cam24", Langue::Dutch, "14 14 14", "20 20 20"},
+        {"cam4", Langue::Dutch, "14 14 14 14 14 14 14 14 14", "17 17 17 17 17 17 17 17 17"},
+        {"cam21", Langue::Dutch, "14 14 14 14 14 14 14 14 14", "17 17 17 17 17 17 17 17 17"},
+    };
+    for (const auto& [camera, langue, labels, headings] : cases) {
+        SCOPED_TRACE(camera);
+        app.chooseLanguage(langue);
+        open(camera);
+        QStringList labelSizes;
+        QStringList headingSizes;
+        for (int number = 0; const Node* tab : buttons(false)) {
+            const auto& label =
+                dynamic_cast<const Text&>(app.node(QString("text_accessories%1").arg(++number)));
+            labelSizes << QString::number(label.drawnSize());
+            app.tap(*tab);
+            headingSizes << QString::number(heading().drawnSize());
+        }
+        EXPECT_EQ(labelSizes.join(' '), labels);
+        EXPECT_EQ(headingSizes.join(' '), headings);
+    }
+}
+
 TEST_F(Accessories, EveryTabOfEveryCameraIsLabelledAndSoundInEveryLanguage)
 {
     for (const Langue langue : languages) {
@@ -229,15 +272,18 @@ TEST_F(Accessories, EveryTabOfEveryCameraIsLabelledAndSoundInEveryLanguage)
             SCOPED_TRACE(camera.key);
             open(camera.key);
             EXPECT_NE(partShown(), "");
+            std::set<int> headingSizes;
             for (const Node* tab : buttons(false)) {
                 app.tap(*tab);
                 EXPECT_THAT(app.audit(), IsEmpty());
+                headingSizes.insert(heading().drawnSize());
                 const auto labelsTab = [tab](const Node& node) {
                     const auto* text = dynamic_cast<const Text*>(&node);
                     return text && !text->text().isEmpty() && tab->stageBox().contains(text->stageBox());
                 };
                 EXPECT_EQ(collect<Node>(app.page(), labelsTab).size(), 1U) << tab->name();
             }
+            EXPECT_LE(headingSizes.size(), 1U);
         }
     }
 }

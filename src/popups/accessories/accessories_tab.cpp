@@ -26,20 +26,16 @@ void addMountList(Node& page, const Content& content, Block block, const MountLi
 
 } // namespace
 
-std::vector<Ref<Text>> addAccessoriesTab(Node& page, SharedState& state, const Entry& entry, Block block,
-                                         int fieldCount)
+void addAccessoriesTab(Node& page, SharedState& state, const Entry& entry, Block block,
+                       const QStringList& captions)
 {
-    std::vector<Ref<Text>> fields;
     if (const MountList* mounts = findMountList(entry, block)) {
         addMountList(page, state.content, block, *mounts);
     } else if (const AccessoryList* list = findAccessoryList(entry, block)) {
         PartGallery& gallery = page.add<AccessoryClip>(state, block, *list).gallery();
-        for (int part = 1; part <= fieldCount; ++part) {
-            fields.emplace_back(gallery.handOverCaption(part));
-            fields.back()->setName(QString("text_accessories%1").arg(part));
-        }
+        for (int part = 0; Text * field : gallery.handOverCaptions(captions))
+            field->setName(QString("text_accessories%1").arg(++part));
     }
-    return fields;
 }
 
 } // namespace corvane

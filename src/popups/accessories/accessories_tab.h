@@ -6,9 +6,9 @@
 
 namespace corvane {
 
-// Fills a camera page's last tab. The first `fieldCount` accessories are captioned by empty fields, named
-// text_accessories1 onward, which are returned for the page to write.
-std::vector<Ref<Text>> addAccessoriesTab(Node& page, SharedState& state, const Entry& entry, Block block,
-                                         int fieldCount);
+// Fills a camera page's last tab. The first accessories are captioned by fields of the page that say these
+// captions, named text_accessories1 onward.
+void addAccessoriesTab(Node& page, SharedState& state, const Entry& entry, Block block,
+                       const QStringList& captions);
 
 } // namespace corvane

@@ -18,14 +18,17 @@ void AccessoryClip::placeViewerButtons(Block block)
 {
     ButtonFace face = ButtonFace::link(m_state.content.text(block, "pages.viewer"));
     face.icon = "icons/rotate";
-    const QRectF box = gallery().reserveButton(face.width());
 
     // Frames that have the same letter share one button.
     std::map<QChar, Frames> framesByLetter;
+    std::vector<int> withButton;
     for (int frame = 1; frame <= frameCount(); ++frame) {
-        if (const auto letter = m_list.viewerLetter(frame))
+        if (const auto letter = m_list.viewerLetter(frame)) {
             framesByLetter[*letter] = framesByLetter[*letter] | frame;
+            withButton.push_back(frame);
+        }
     }
+    const QRectF box = gallery().reserveButton(face.width(), withButton);
     for (const auto& [letter, frames] : framesByLetter) {
         onFrames(frames, [this, box, face, name = QString("bt_m360") + letter] {
             m_viewerButton = addNamed<PushButton>(name, box, face);

@@ -3,6 +3,7 @@
 #include "look/grid.h"
 #include "look/theme.h"
 #include "prose/camera_phrasebook.h"
+#include "scene/one_size.h"
 
 #include <QJsonArray>
 
@@ -56,39 +57,54 @@ PartGallery::PartGallery(Clip& host, const Content& content, Block block, const 
         for (const PartTab& part : parts)
             addTab(part, tabs.cell(count()));
     }
+    setCaptionsAtOneSize();
+    setNamesAtOneSize();
     show(1);
 }
 
 void PartGallery::show(int part)
 {
+    m_shown = part;
     const Tab& chosen = m_tabs.at(part - 1);
     for (const Tab& tab : m_tabs) {
         if (tab.backing)
             tab.backing->setStyle(&tab == &chosen ? chosenTab : plainTab);
     }
-    const QString range = focalRange(chosen.code);
     m_picture->setSource("accessories/" + chosen.code);
-    m_name->setText(words(chosen.code, "name") + (range.isEmpty() ? "" : ", " + range));
+    m_name->setBox(nameBox(chosen));
+    m_name->setStyle(m_nameStyle.sized(m_nameSize));
+    m_name->setText(name(chosen));
     m_text->setText(words(chosen.code, "text"));
 }
 
-Text& PartGallery::handOverCaption(int part)
+std::vector<Text*> PartGallery::handOverCaptions(const QStringList& captions)
 {
-    Text& own = *m_tabs.at(part - 1).caption;
-    own.setText({});
-    QRectF box = own.rect();
-    for (const Node* node = &own; node != m_host.parent(); node = node->parent())
-        box = node->toParent().mapRect(box);
-    return m_host.parent()->add<Text>(box, QString(), own.style());
+    std::vector<Text*> fields;
+    for (int part = 0; const QString& caption : captions) {
+        Tab& tab = m_tabs.at(part++);
+        Text& own = *tab.caption;
+        own.setText({});
+        QRectF box = own.rect();
+        for (const Node* node = &own; node != m_host.parent(); node = node->parent())
+            box = node->toParent().mapRect(box);
+        tab.caption = &m_host.parent()->add<Text>(box, caption, own.style());
+        fields.push_back(tab.caption);
+    }
+    setCaptionsAtOneSize();
+    return fields;
 }
 
-QRectF PartGallery::reserveButton(double width)
+QRectF PartGallery::reserveButton(double width, const std::vector<int>& parts)
 {
     if (hasWidePanel()) {
         moveWords(-24);
         return {m_text->x(), m_text->y() + m_text->height(), width, theme::target};
     }
-    m_name->setBox({m_name->x(), m_name->y(), m_text->width() - width - theme::gap, m_name->height()});
+    m_nameBesideButton = m_text->width() - width - theme::gap;
+    for (const int part : parts)
+        m_tabs.at(part - 1).besideButton = true;
+    setNamesAtOneSize();
+    show(m_shown);
     return {m_text->x() + m_text->width() - width, m_name->y(), width, theme::target};
 }
 
@@ -101,7 +117,8 @@ void PartGallery::addPanel()
     if (hasWidePanel()) {
         const QRectF name(room.right() - 290, room.center().y() - 104, 290, 76);
         m_picture = &m_host.add<Picture>(room.adjusted(12, 4, -name.width() - 36, -4), QString());
-        m_name = &m_host.add<Text>(name, QString(), theme::figure.aligned(Qt::AlignLeft | Qt::AlignBottom));
+        m_nameStyle = theme::figure.aligned(Qt::AlignLeft | Qt::AlignBottom);
+        m_name = &m_host.add<Text>(name, QString(), m_nameStyle);
         m_text = &m_host.add<Text>(QRectF(name.x(), name.bottom() + theme::gap, name.width(), 116), QString(),
                                    theme::body.sized(16).shrinking());
     } else {
@@ -109,7 +126,8 @@ void PartGallery::addPanel()
         const QRectF text(room.x(), room.bottom() + 6 - textHeight, room.width(), textHeight);
         const QRectF name(room.x(), text.y() - theme::target - 6, room.width(), theme::target + 2);
         m_picture = &m_host.add<Picture>(QRectF(room.topLeft(), name.topRight() - QPointF(0, 10)), QString());
-        m_name = &m_host.add<Text>(name, QString(), theme::heading.middle().shrinking());
+        m_nameStyle = theme::heading.middle().shrinking();
+        m_name = &m_host.add<Text>(name, QString(), m_nameStyle);
         m_text = &m_host.add<Text>(text, QString(), theme::body.shrinking());
     }
 }
@@ -128,10 +146,10 @@ void PartGallery::addTab(const PartTab& part, const QRectF& box)
     tab.thumbnail->add<Picture>(picture, "accessories/" + part.code);
 
     const QString range = focalRange(part.code);
-    tab.caption =
-        &tab.thumbnail->add<Text>(tab.thumbnail->rect().adjusted(picture.right() + theme::gap, 2, -6, -2),
-                                  words(part.code, "name") + (range.isEmpty() ? "" : '\n' + range),
-                                  theme::label.sized(narrow ? 13 : 14).middle().shrinking());
+    m_captionStyle = theme::label.sized(narrow ? 13 : 14).middle().shrinking();
+    tab.caption = &tab.thumbnail->add<Text>(
+        tab.thumbnail->rect().adjusted(picture.right() + theme::gap, 2, -6, -2),
+        words(part.code, "name") + (range.isEmpty() ? "" : '\n' + range), m_captionStyle);
     tab.button = &m_host.addNamed<Button>(part.button, box);
     m_tabs.push_back(tab);
 }
@@ -141,14 +159,43 @@ void PartGallery::addSolePart(const PartTab& part)
 {
     const double name = Text::measure(words(part.code, "name"), m_name->style(), m_name->width()).height();
     const QRectF box(m_name->x(), m_name->y() + m_name->height() - name - 24, m_name->width(), 20);
-    m_tabs.push_back(
-        {.code = part.code, .caption = &m_host.add<Text>(box, QString(), theme::label.coloured(theme::red))});
+    m_captionStyle = theme::label.coloured(theme::red);
+    m_tabs.push_back({.code = part.code, .caption = &m_host.add<Text>(box, QString(), m_captionStyle)});
 }
 
 void PartGallery::moveWords(double down)
 {
     for (Text* text : {m_name, m_text})
         text->setPosition({text->x(), text->y() + down});
+}
+
+void PartGallery::setCaptionsAtOneSize()
+{
+    std::vector<Text*> captions;
+    for (const Tab& tab : m_tabs)
+        captions.push_back(tab.caption);
+    setAtOneSize(captions, m_captionStyle);
+}
+
+void PartGallery::setNamesAtOneSize()
+{
+    std::vector<Sized> names;
+    for (const Tab& tab : m_tabs)
+        names.push_back({name(tab), nameBox(tab).size()});
+    m_nameSize = oneSize(m_nameStyle, names);
+}
+
+// The name is as wide as the words under it, less the room of a button beside it.
+QRectF PartGallery::nameBox(const Tab& tab) const
+{
+    return {m_name->x(), m_name->y(), tab.besideButton ? m_nameBesideButton : m_text->width(),
+            m_name->height()};
+}
+
+QString PartGallery::name(const Tab& tab) const
+{
+    const QString range = focalRange(tab.code);
+    return words(tab.code, "name") + (range.isEmpty() ? "" : ", " + range);
 }
 
 QString PartGallery::words(const QString& code, const QString& key) const

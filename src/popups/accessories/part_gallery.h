@@ -30,10 +30,11 @@ public:
     Clip& thumbnail(int part) const { return *m_tabs.at(part - 1).thumbnail; }
     void show(int part);
 
-    // Gives up a tab's own caption for an empty field in its place, a child of the host's parent.
-    Text& handOverCaption(int part);
-    // Makes room for a button of this width beside the chosen part's words, and says where.
-    QRectF reserveButton(double width);
+    // Gives up the first tabs' own captions for fields in their places, children of the host's parent, that
+    // say these captions instead.
+    std::vector<Text*> handOverCaptions(const QStringList& captions);
+    // Makes room for a button of this width beside the words of these parts, and says where.
+    QRectF reserveButton(double width, const std::vector<int>& parts);
 
 private:
     struct Tab {
@@ -42,6 +43,7 @@ private:
         Shape* backing = nullptr;
         Text* caption = nullptr;
         Button* button = nullptr;
+        bool besideButton = false;
     };
 
     bool hasWidePanel() const { return m_panel.width() == m_host.width(); }
@@ -49,6 +51,10 @@ private:
     void addTab(const PartTab& part, const QRectF& box);
     void addSolePart(const PartTab& part);
     void moveWords(double down);
+    void setCaptionsAtOneSize();
+    void setNamesAtOneSize();
+    QRectF nameBox(const Tab& tab) const;
+    QString name(const Tab& tab) const;
     QString words(const QString& code, const QString& key) const;
     QString focalRange(const QString& code) const;
 
@@ -59,7 +65,13 @@ private:
     std::vector<Tab> m_tabs;
     Picture* m_picture = nullptr;
     Text* m_name = nullptr;
+    // The names of all the parts are set at one size, in a box that is narrower beside a button.
+    TextStyle m_nameStyle;
+    int m_nameSize = 0;
+    double m_nameBesideButton = 0;
+    int m_shown = 1;
     Text* m_text = nullptr;
+    TextStyle m_captionStyle;
 };
 
 } // namespace corvane
