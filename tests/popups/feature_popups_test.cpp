@@ -104,51 +104,63 @@ TEST_F(FeaturePopups, LeaveTheDocumentButtonsFree)
     }
 }
 
-TEST_F(FeaturePopups, AnExplanationKeepsTheSheetsMarginAtTheBottom)
+TEST_F(FeaturePopups, AnExplanationKeepsTheGapUnderThePicturesAndTheSheetsMarginAndSharesItsLinksMiddle)
 {
-    // The sheet ends at 626, and its sides are 20 from the words. Three lines close up to end there; fewer
-    // stand centred beside the link as they always did, a unit lower.
+    // The sheet ends at 626, and its sides are 20 from the words. A demonstration whose explanation takes
+    // three lines in some language is drawn 4 lower in every language, to end at 550: three closed-up lines
+    // stand 8 under it and 20 above the sheet's edge, from 558 to 606, and fewer share their middle at 582,
+    // as the link does. The others end at 554, and their lines stand centred beside the link as they always
+    // did.
     const struct {
+        const char* entry;
         Langue langue;
-        QString demo;
-        QString close;
-        QStringList lines;
-        double bottom = 606;
+        const char* demo;
+        const char* close;
+        qsizetype lines;
+        double top;
+        double bottom;
+        double canvasBottom = 550;
     } cases[]{
-        {UkEnglish,
-         "bt_wdr",
-         "bt_wdr_close",
-         {"Against a bright doorway, an ordinary camera shows a silhouette. WDR ",
-          "balances light and shadow, so that you see both the face and the scene ", "behind it."}},
-        {Dutch,
-         "bt_3dnr",
-         "bt_noise_close",
-         {"Bij weinig licht wordt het beeld korrelig. De camera vergelijkt opeenvolgende ",
-          "beelden en filtert de ruis weg: nachtbeelden zijn rustiger en vragen minder ", "opslag."}},
-        {UkEnglish,
-         "bt_screens",
-         "bt_fermer",
-         {"Each frame is one resolution, drawn to scale; the red one is the highest in this line. More "
-          "pixels cover a ",
-          "wider scene in the same detail, or keep a license plate sharp when you zoom in."},
-         607},
+        {"cam1", UkEnglish, "bt_wdr", "bt_wdr_close", 3, 558, 606},
+        {"cam1", Spanish, "bt_wdr", "bt_wdr_close", 2, 564, 600},
+        {"cam1", Dutch, "bt_3dnr", "bt_noise_close", 3, 558, 606},
+        {"cam2", French, "bt_h265", "bt_fermer", 3, 558, 606},
+        {"cam14", UkEnglish, "bt_360", "bt_360_close", 3, 558, 606},
+        {"cam42", UkEnglish, "bt_ndaa", "bt_noise_close", 3, 558, 606},
+        {"cam2", Italian, "bt_poe", "bt_fermer", 3, 558, 606},
+        {"cam6", Dutch, "bt_peoplec", "bt_fermer", 3, 558, 606},
+        {"cam1", UkEnglish, "bt_screens", "bt_fermer", 2, 571, 607, 554},
     };
     for (const auto& each : cases) {
-        openPage("cam1", each.langue);
+        openPage(each.entry, each.langue);
         showTab(1);
         app.tap(each.demo);
         app.settle();
+        const Node& close = app.node(each.close);
         const Text* explanation = nullptr;
-        forEachNode(app.page(), [&](const Node& node) {
-            if (const auto* text = dynamic_cast<const Text*>(&node);
-                text && text->isShown() && text->lines().size() == each.lines.size())
+        const Node* canvas = nullptr;
+        const Node* link = nullptr;
+        for (const auto& child : close.parent()->children()) {
+            if (const auto* text = dynamic_cast<const Text*>(child.get()))
                 explanation = text;
-        });
-        ASSERT_NE(explanation, nullptr) << each.demo;
-        EXPECT_EQ(explanation->lines(), each.lines);
-        EXPECT_EQ(explanation->drawnSize(), 14);
-        EXPECT_EQ(explanation->toStage().mapRect(explanation->linesBox()).bottom(), each.bottom) << each.demo;
-        EXPECT_THAT(app.audit(), IsEmpty());
+            else if (child->kind() == NodeKind::Clip)
+                canvas = child.get();
+            else if (child->isTarget() && child.get() != &close)
+                link = child.get();
+        }
+        const std::string demo =
+            QString("%1 in %2").arg(each.demo, languageCode(blockOf(each.langue))).toStdString();
+        ASSERT_TRUE(explanation && canvas) << demo;
+        const QRectF lines = explanation->toStage().mapRect(explanation->linesBox());
+        EXPECT_EQ(explanation->lines().size(), each.lines) << demo;
+        EXPECT_EQ(explanation->drawnSize(), 14) << demo;
+        EXPECT_EQ(canvas->stageBox().bottom(), each.canvasBottom) << demo;
+        EXPECT_EQ(lines.top(), each.top) << demo;
+        EXPECT_EQ(lines.bottom(), each.bottom) << demo;
+        if (link) {
+            EXPECT_EQ(link->stageBox().center().y(), lines.center().y()) << demo;
+        }
+        EXPECT_THAT(app.audit(), IsEmpty()) << demo;
         app.tap(each.close);
     }
 }

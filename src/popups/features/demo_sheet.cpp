@@ -1,19 +1,21 @@
 #include "popups/features/demo_sheet.h"
 
 #include "look/places.h"
-#include "popups/demos/artwork.h"
 
 namespace corvane {
 
 DemoSheet::DemoSheet(const QString& title, const QString& closeButtonName)
     : Sheet(places::pageSheet, title, closeButtonName)
-    , m_foot(body().adjusted(0, artwork::canvas.height() + 4, 0, 14))
 {
 }
 
-Clip& DemoSheet::addCanvas()
+Clip& DemoSheet::addCanvas(const QRectF& area)
 {
-    return add<Clip>(artwork::canvas.translated(body().topLeft()));
+    // Three lines of explanation fill the room under the canvas, and under a low canvas the foot is that
+    // room. Under the full canvas it stands 5 lower, where the link and one or two lines have always stood.
+    m_room = body().adjusted(0, area.height() + theme::gap, 0, 0);
+    m_foot = area.height() < artwork::canvas.height() ? m_room : m_room.translated(0, 5);
+    return add<Clip>(area.translated(body().topLeft()));
 }
 
 PushButton& DemoSheet::addLink(const QString& name, const QString& caption)
@@ -22,21 +24,20 @@ PushButton& DemoSheet::addLink(const QString& name, const QString& caption)
     const QRectF box(m_foot.right() - face.width(), m_foot.center().y() - theme::target / 2, face.width(),
                      theme::target);
     m_foot.setRight(box.left() - 20);
+    m_room.setRight(m_foot.right());
     return addNamed<PushButton>(name, box, face);
 }
 
 void DemoSheet::addExplanation(const QString& text)
 {
-    // Centred beside the link, the words keep the sheet's margin at the bottom as at the sides, to within the
-    // unit that two lines reach into it. Where they would cross it, as three lines do, they close up and fill
-    // the room down to the margin.
-    constexpr double withinAUnit = 1;
-    const TextStyle style = theme::body.sized(14).middle().shrinking();
-    const double height = Text::measure(text, style.leading(1.25), m_foot.width()).height();
-    if (m_foot.center().y() + height / 2 <= body().bottom() + withinAUnit)
-        add<Text>(m_foot, text, style.leading(1.25));
-    else
-        add<Text>(m_foot.adjusted(0, 0, 0, body().bottom() - m_foot.bottom()), text, style.leading(1.15));
+    // One or two lines keep the leading of the body; three close up and fill the room, which only a low
+    // canvas leaves them.
+    const TextStyle style = theme::body.sized(14).middle();
+    auto& explanation = add<Text>(m_foot, text, style.leading(1.25));
+    if (explanation.lines().size() > 2) {
+        explanation.setBox(m_room);
+        explanation.setStyle(style.leading(1.15));
+    }
 }
 
 } // namespace corvane
