@@ -1,5 +1,7 @@
 #include "popups/popup_test.h"
 
+#include "harness/audit.h"
+#include "popups/features/demo_sheet.h"
 #include "scene/text.h"
 #include "scene/tree.h"
 
@@ -106,11 +108,9 @@ TEST_F(FeaturePopups, LeaveTheDocumentButtonsFree)
 
 TEST_F(FeaturePopups, AnExplanationKeepsTheGapUnderThePicturesAndTheSheetsMarginAndSharesItsLinksMiddle)
 {
-    // The sheet ends at 626, and its sides are 20 from the words. A demonstration whose explanation takes
-    // three lines in some language is drawn 4 lower in every language, to end at 550: three closed-up lines
-    // stand 8 under it and 20 above the sheet's edge, from 558 to 606, and fewer share their middle at 582,
-    // as the link does. The others end at 554, and their lines stand centred beside the link as they always
-    // did.
+    // The sheet ends at 626, and its sides are 20 from the words. Every demonstration ends at 550, in every
+    // language: three closed-up lines stand 8 under it and 20 above the sheet's edge, from 558 to 606, and
+    // fewer share their middle at 582, as the link does.
     const struct {
         const char* entry;
         Langue langue;
@@ -119,7 +119,6 @@ TEST_F(FeaturePopups, AnExplanationKeepsTheGapUnderThePicturesAndTheSheetsMargin
         qsizetype lines;
         double top;
         double bottom;
-        double canvasBottom = 550;
     } cases[]{
         {"cam1", UkEnglish, "bt_wdr", "bt_wdr_close", 3, 558, 606},
         {"cam1", Spanish, "bt_wdr", "bt_wdr_close", 2, 564, 600},
@@ -129,7 +128,10 @@ TEST_F(FeaturePopups, AnExplanationKeepsTheGapUnderThePicturesAndTheSheetsMargin
         {"cam42", UkEnglish, "bt_ndaa", "bt_noise_close", 3, 558, 606},
         {"cam2", Italian, "bt_poe", "bt_fermer", 3, 558, 606},
         {"cam6", Dutch, "bt_peoplec", "bt_fermer", 3, 558, 606},
-        {"cam1", UkEnglish, "bt_screens", "bt_fermer", 2, 571, 607, 554},
+        {"cam1", UkEnglish, "bt_screens", "bt_fermer", 2, 564, 600},
+        {"cam21", French, "bt_aio", "bt_fermer", 2, 564, 600},
+        {"cam15", Italian, "bt_images", "bt_close", 2, 564, 600},
+        {"cam27", Dutch, "bt_pano", "bt_fermer", 2, 564, 600},
     };
     for (const auto& each : cases) {
         openPage(each.entry, each.langue);
@@ -138,7 +140,7 @@ TEST_F(FeaturePopups, AnExplanationKeepsTheGapUnderThePicturesAndTheSheetsMargin
         app.settle();
         const Node& close = app.node(each.close);
         const Text* explanation = nullptr;
-        const Node* canvas = nullptr;
+        Node* canvas = nullptr;
         const Node* link = nullptr;
         for (const auto& child : close.parent()->children()) {
             if (const auto* text = dynamic_cast<const Text*>(child.get()))
@@ -154,15 +156,30 @@ TEST_F(FeaturePopups, AnExplanationKeepsTheGapUnderThePicturesAndTheSheetsMargin
         const QRectF lines = explanation->toStage().mapRect(explanation->linesBox());
         EXPECT_EQ(explanation->lines().size(), each.lines) << demo;
         EXPECT_EQ(explanation->drawnSize(), 14) << demo;
-        EXPECT_EQ(canvas->stageBox().bottom(), each.canvasBottom) << demo;
+        EXPECT_EQ(canvas->stageBox().bottom(), 550) << demo;
+        forEachNode(*canvas, [&](const Node& node) {
+            EXPECT_TRUE(!node.isShown() || canvas->stageBox().contains(node.stageBox()))
+                << demo << ": " << pathOf(node).toStdString() << " leaves the canvas";
+        });
         EXPECT_EQ(lines.top(), each.top) << demo;
         EXPECT_EQ(lines.bottom(), each.bottom) << demo;
         if (link) {
-            EXPECT_EQ(link->stageBox().center().y(), lines.center().y()) << demo;
+            EXPECT_EQ(link->stageBox().center().y(), 582) << demo;
         }
         EXPECT_THAT(app.audit(), IsEmpty()) << demo;
         app.tap(each.close);
     }
+
+    // No explanation of the catalogue takes a single line; one would stand on the same middle.
+    auto& sheet = app.page().add<DemoSheet>("Title", "bt_fermer");
+    sheet.addCanvas();
+    const Node& link = sheet.addLink("link", "Link");
+    sheet.addExplanation("A single line.");
+    const auto& explanation = dynamic_cast<const Text&>(*sheet.children().back());
+    const QRectF lines = explanation.toStage().mapRect(explanation.linesBox());
+    EXPECT_EQ(lines.top(), 573);
+    EXPECT_EQ(lines.bottom(), 591);
+    EXPECT_EQ(link.stageBox().center().y(), 582);
 }
 
 TEST_F(FeaturePopups, OnlyOneOpensAtATime)

@@ -10,10 +10,7 @@
 namespace corvane::artwork {
 
 // A demonstration is drawn from (0, 0) on a canvas of this size.
-inline constexpr QRectF canvas{0, 0, 700, 276};
-// One whose explanation takes three lines in some language is drawn lower by a few units, in every language
-// alike, to leave them room under it.
-inline constexpr QRectF lowCanvas{0, 0, 700, 272};
+inline constexpr QRectF canvas{0, 0, 700, 272};
 
 inline constexpr ShapeStyle darkPatch{.fill = theme::ink, .radius = theme::radius};
 inline constexpr QColor cable{0x8b, 0x95, 0xa5};

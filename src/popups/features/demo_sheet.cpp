@@ -1,21 +1,19 @@
 #include "popups/features/demo_sheet.h"
 
 #include "look/places.h"
+#include "popups/demos/artwork.h"
 
 namespace corvane {
 
 DemoSheet::DemoSheet(const QString& title, const QString& closeButtonName)
     : Sheet(places::pageSheet, title, closeButtonName)
+    , m_foot(body().adjusted(0, artwork::canvas.height() + theme::gap, 0, 0))
 {
 }
 
-Clip& DemoSheet::addCanvas(const QRectF& area)
+Clip& DemoSheet::addCanvas()
 {
-    // Three lines of explanation fill the room under the canvas, and under a low canvas the foot is that
-    // room. Under the full canvas it stands 5 lower, where the link and one or two lines have always stood.
-    m_room = body().adjusted(0, area.height() + theme::gap, 0, 0);
-    m_foot = area.height() < artwork::canvas.height() ? m_room : m_room.translated(0, 5);
-    return add<Clip>(area.translated(body().topLeft()));
+    return add<Clip>(artwork::canvas.translated(body().topLeft()));
 }
 
 PushButton& DemoSheet::addLink(const QString& name, const QString& caption)
@@ -24,20 +22,16 @@ PushButton& DemoSheet::addLink(const QString& name, const QString& caption)
     const QRectF box(m_foot.right() - face.width(), m_foot.center().y() - theme::target / 2, face.width(),
                      theme::target);
     m_foot.setRight(box.left() - 20);
-    m_room.setRight(m_foot.right());
     return addNamed<PushButton>(name, box, face);
 }
 
 void DemoSheet::addExplanation(const QString& text)
 {
-    // One or two lines keep the leading of the body; three close up and fill the room, which only a low
-    // canvas leaves them.
+    // One or two lines keep the leading of the body; three close up and fill the room.
     const TextStyle style = theme::body.sized(14).middle();
     auto& explanation = add<Text>(m_foot, text, style.leading(1.25));
-    if (explanation.lines().size() > 2) {
-        explanation.setBox(m_room);
+    if (explanation.lines().size() > 2)
         explanation.setStyle(style.leading(1.15));
-    }
 }
 
 } // namespace corvane

@@ -19,7 +19,7 @@ void StillPopup::layOut()
     const Topic topic = words(m_demo.topic);
     auto& sheet = add<DemoSheet>(topic("title"), m_demo.closeButton);
     m_closeButton = sheet.closeButton();
-    m_demo.draw(sheet.addCanvas(m_demo.canvas), topic, m_camera);
+    m_demo.draw(sheet.addCanvas(), topic, m_camera);
     if (m_demo.linkButton) {
         PushButton& link = sheet.addLink(m_demo.linkButton, topic("link"));
         link.nameCaption(m_demo.linkCaptionField);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "catalogue/entries.h"
-#include "popups/demos/artwork.h"
 #include "popups/popup.h"
 
 #include <QUrl>
@@ -12,8 +11,6 @@ namespace corvane {
 struct StillDemo {
     const char* topic;
     void (*draw)(Node& canvas, const Topic& words, const Entry& camera);
-    // artwork::lowCanvas where the explanation takes three lines in some language.
-    QRectF canvas = artwork::canvas;
     const char* closeButton = "bt_fermer";
     const char* closeHandler = "click_fermer";
     const char* linkButton = nullptr;
