@@ -28,6 +28,7 @@ public:
     NodeKind kind() const override { return NodeKind::Picture; }
     const QString& source() const { return m_source; }
     void setSource(const QString& source) { change(m_source, source); }
+    const PictureStyle& style() const { return m_style; }
     void setStyle(const PictureStyle& style) { change(m_style, style); }
     void setTint(const QColor& tint);
 

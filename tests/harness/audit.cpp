@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace corvane {
 
@@ -22,6 +23,23 @@ constexpr double tolerance = 0.01;
 bool isCard(const Node& node)
 {
     return node.kind() == NodeKind::Clip && node.parent() && !node.rect().isEmpty();
+}
+
+// A caption or an icon of a control keeps the margins of its plate.
+bool inControl(const Node& node)
+{
+    for (const Node* step = node.parent(); step; step = step->parent()) {
+        if (step->kind() == NodeKind::Button || step->kind() == NodeKind::Radio)
+            return true;
+    }
+    return false;
+}
+
+// A photo covers its box, which is its edge. A drawing or an icon is fitted into its box, with room about it,
+// and a picture on a control is part of its plate.
+bool isPhoto(const Picture& picture)
+{
+    return picture.style().fit == Qt::KeepAspectRatioByExpanding && !inControl(picture);
 }
 
 // A separator may start a line, never end one; and "1920 × 1080" is one figure.
@@ -167,10 +185,10 @@ QStringList smallerThanSiblings(Node& top)
 }
 
 // A text's lines keep the theme's gap, the design's smallest margin, from the edges of the card that they are
-// set on, and from the next text below them on the same ground. A text of another weight is a heading or what
-// it heads and stands close to it, as an eyebrow does over its title; a rule between two texts parts them. A
-// text's ground is the last filled shape drawn before it that holds its lines, and a card is a white one. A
-// caption on a control keeps the margins of its plate.
+// set on, and from the next text and the nearest picture above them on the same ground. A text of another
+// weight is a heading or what it heads and stands close to it, as an eyebrow does over its title; a rule
+// between two texts parts them. A text's ground is the last filled shape drawn before it that holds its
+// lines, and a card is a white one. A caption on a control keeps the margins of its plate.
 QStringList crampedTexts(Node& top)
 {
     constexpr double margin = theme::gap;
@@ -189,6 +207,13 @@ QStringList crampedTexts(Node& top)
     // covers on a plate drawn before it, is a caption.
     std::vector<std::pair<QRectF, int>> controls;
     std::vector<Lines> texts;
+    std::vector<std::pair<QRectF, int>> pictures;
+    const auto groundOf = [&grounds](const QRectF& box) {
+        int ground = static_cast<int>(grounds.size()) - 1;
+        while (ground >= 0 && !grounds.at(ground).box.contains(inset(box, tolerance)))
+            --ground;
+        return ground;
+    };
     forEachNode(top, [&](const Node& node) {
         if (!node.isShown())
             return;
@@ -199,23 +224,19 @@ QStringList crampedTexts(Node& top)
             if (shape->style().fill.alpha() > 0)
                 grounds.push_back({shape->stageBox(), shape->style().fill == theme::card.fill});
         }
+        if (const auto* picture = dynamic_cast<const Picture*>(&node); picture && isPhoto(*picture))
+            pictures.emplace_back(picture->stageBox(), groundOf(picture->stageBox()));
         const auto* text = dynamic_cast<const Text*>(&node);
         if (!text || text->text().trimmed().isEmpty())
             return;
         const QRectF box = text->toStage().mapRect(text->linesBox());
-        int ground = static_cast<int>(grounds.size()) - 1;
-        while (ground >= 0 && !grounds.at(ground).box.contains(inset(box, tolerance)))
-            --ground;
-        texts.push_back({text, box, ground});
+        texts.push_back({text, box, groundOf(box)});
     });
     std::erase_if(texts, [&controls](const Lines& each) {
-        for (const Node* step = each.text->parent(); step; step = step->parent()) {
-            if (step->kind() == NodeKind::Button || step->kind() == NodeKind::Radio)
-                return true;
-        }
-        return each.ground < 0 || std::ranges::any_of(controls, [&each](const auto& control) {
-                   return control.second >= each.ground && control.first.contains(each.box);
-               });
+        return inControl(*each.text) || each.ground < 0
+               || std::ranges::any_of(controls, [&each](const auto& control) {
+                      return control.second >= each.ground && control.first.contains(each.box);
+                  });
     });
 
     const auto over = [](const QRectF& upper, const QRectF& lower) {
@@ -233,6 +254,14 @@ QStringList crampedTexts(Node& top)
             if (room < margin - tolerance)
                 fault("its card's edge", room);
         }
+        // A text on a picture is its caption.
+        double pictureAbove = -std::numeric_limits<double>::infinity();
+        for (const auto& [picture, ground] : pictures) {
+            if (ground == each.ground && over(picture, each.box) && !picture.contains(each.box))
+                pictureAbove = std::max(pictureAbove, picture.bottom());
+        }
+        if (const double room = each.box.top() - pictureAbove; room < margin - tolerance)
+            fault("the picture above it", room);
         const Lines* next = nullptr;
         for (const Lines& other : texts) {
             if (&other != &each && other.ground == each.ground && over(each.box, other.box)

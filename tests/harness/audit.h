@@ -14,9 +14,9 @@ std::vector<Node*> nodesOnPath(Node& top, const QString& path);
 
 // A line for each fault that a shown node reports, each shown text that does not fit its box or lacks a
 // glyph, each line of one that ends on a separator or half a figure, each heading that shrinks below its
-// body, each shown text whose lines crowd its card's edge or the next text, each missing picture, each
-// target that is too small for a finger, each node off the stage, and each shown control whose path leads
-// to another.
+// body, each shown text whose lines crowd its card's edge, the next text or a photo above, each missing
+// picture, each target that is too small for a finger, each node off the stage, and each shown control whose
+// path leads to another.
 QStringList auditScene(Stage& stage);
 
 } // namespace corvane

@@ -15,7 +15,7 @@ TEST_F(AppTest, TheAuditSeesEachKindOfFault)
     Clip& root = app.root();
     root.addNamed<Text>("long", QRectF(0, 0, 60, 20), "far too many words", theme::body);
     root.addNamed<Text>("odd", QRectF(0, 0, 60, 30), "漢", theme::body);
-    root.addNamed<Picture>("blank", QRectF(0, 0, 60, 20), "products/none");
+    root.addNamed<Picture>("blank", QRectF(0, 0, 12, 12), "products/none");
     root.addNamed<Button>("tiny", QRectF(0, 0, 43, 60));
     root.addNamed<Shape>("astray", QRectF(1270, 0, 20, 20), theme::card);
     root.addNamed<Clip>("grid", QRectF(0, 0, 60, 60)).add<Clip>(QRectF(0, 60, 60, 60));
@@ -82,6 +82,31 @@ TEST_F(AppTest, TheAuditSeesALabelSetSmallerThanItsSiblings)
         app.audit(),
         ElementsAre("row/pole: a text is set at 13 beside a sibling at 14: Mastverbindingsstuk",
                     "column/corner: a text is set at 13 beside a sibling at 14: Hoekverbindingsstuk"));
+}
+
+TEST_F(AppTest, TheAuditSeesATextNearerToAPhotoAboveItThanTheMargin)
+{
+    ASSERT_THAT(app.audit(), IsEmpty());
+    Clip& card = app.root().addNamed<Clip>("card", QRectF(100, 100, 560, 200));
+    card.add<Shape>(card.rect(), theme::card);
+    const PictureStyle photo{.fit = Qt::KeepAspectRatioByExpanding};
+    // A photo ends at 80: one text's lines start 4 under it, the other's keep the margin.
+    card.add<Picture>(QRectF(20, 20, 160, 60), "demos/fisheye", photo);
+    card.addNamed<Text>("close", QRectF(20, 84, 160, 21), "Too close", theme::body);
+    card.add<Picture>(QRectF(200, 20, 160, 60), "demos/fisheye", photo);
+    card.addNamed<Text>("apart", QRectF(200, 88, 160, 21), "Apart", theme::body);
+    // A drawing is fitted into its box, with room about it.
+    card.add<Picture>(QRectF(380, 20, 160, 60), "demos/fisheye");
+    card.addNamed<Text>("named", QRectF(380, 82, 160, 21), "Named", theme::body);
+    // A text on a photo is its caption, and a photo on a control is part of its plate.
+    card.add<Picture>(QRectF(20, 120, 160, 60), "demos/fisheye", photo);
+    card.addNamed<Text>("caption", QRectF(28, 128, 100, 21), "On it", theme::body);
+    card.addNamed<Button>("control", QRectF(200, 120, 160, 44))
+        .add<Picture>(QRectF(0, 0, 160, 44), "demos/fisheye", photo);
+    card.addNamed<Text>("under", QRectF(200, 166, 160, 21), "Under", theme::body);
+
+    EXPECT_THAT(app.audit(),
+                ElementsAre("card/close: text comes within 4 of the picture above it: Too close"));
 }
 
 TEST_F(AppTest, TheAuditSeesAShownControlThatItsPathDoesNotReach)

@@ -1,5 +1,7 @@
 #include "popups/popup_test.h"
 
+#include "harness/audit.h"
+#include "popups/features/demo_sheet.h"
 #include "scene/text.h"
 #include "scene/tree.h"
 
@@ -104,53 +106,80 @@ TEST_F(FeaturePopups, LeaveTheDocumentButtonsFree)
     }
 }
 
-TEST_F(FeaturePopups, AnExplanationKeepsTheSheetsMarginAtTheBottom)
+TEST_F(FeaturePopups, AnExplanationKeepsTheGapUnderThePicturesAndTheSheetsMarginAndSharesItsLinksMiddle)
 {
-    // The sheet ends at 626, and its sides are 20 from the words. Three lines close up to end there; fewer
-    // stand centred beside the link as they always did, a unit lower.
+    // The sheet ends at 626, and its sides are 20 from the words. Every demonstration ends at 550, in every
+    // language: three closed-up lines stand 8 under it and 20 above the sheet's edge, from 558 to 606, and
+    // fewer share their middle at 582, as the link does.
     const struct {
+        const char* entry;
         Langue langue;
-        QString demo;
-        QString close;
-        QStringList lines;
-        double bottom = 606;
+        const char* demo;
+        const char* close;
+        qsizetype lines;
+        double top;
+        double bottom;
     } cases[]{
-        {UkEnglish,
-         "bt_wdr",
-         "bt_wdr_close",
-         {"Against a bright doorway, an ordinary camera shows a silhouette. WDR ",
-          "balances light and shadow, so that you see both the face and the scene ", "behind it."}},
-        {Dutch,
-         "bt_3dnr",
-         "bt_noise_close",
-         {"Bij weinig licht wordt het beeld korrelig. De camera vergelijkt opeenvolgende ",
-          "beelden en filtert de ruis weg: nachtbeelden zijn rustiger en vragen minder ", "opslag."}},
-        {UkEnglish,
-         "bt_screens",
-         "bt_fermer",
-         {"Each frame is one resolution, drawn to scale; the red one is the highest in this line. More "
-          "pixels cover a ",
-          "wider scene in the same detail, or keep a license plate sharp when you zoom in."},
-         607},
+        {"cam1", UkEnglish, "bt_wdr", "bt_wdr_close", 3, 558, 606},
+        {"cam1", Spanish, "bt_wdr", "bt_wdr_close", 2, 564, 600},
+        {"cam1", Dutch, "bt_3dnr", "bt_noise_close", 3, 558, 606},
+        {"cam2", French, "bt_h265", "bt_fermer", 3, 558, 606},
+        {"cam14", UkEnglish, "bt_360", "bt_360_close", 3, 558, 606},
+        {"cam42", UkEnglish, "bt_ndaa", "bt_noise_close", 3, 558, 606},
+        {"cam2", Italian, "bt_poe", "bt_fermer", 3, 558, 606},
+        {"cam6", Dutch, "bt_peoplec", "bt_fermer", 3, 558, 606},
+        {"cam1", UkEnglish, "bt_screens", "bt_fermer", 2, 564, 600},
+        {"cam21", French, "bt_aio", "bt_fermer", 2, 564, 600},
+        {"cam15", Italian, "bt_images", "bt_close", 2, 564, 600},
+        {"cam27", Dutch, "bt_pano", "bt_fermer", 2, 564, 600},
     };
     for (const auto& each : cases) {
-        openPage("cam1", each.langue);
+        openPage(each.entry, each.langue);
         showTab(1);
         app.tap(each.demo);
         app.settle();
+        const Node& close = app.node(each.close);
         const Text* explanation = nullptr;
-        forEachNode(app.page(), [&](const Node& node) {
-            if (const auto* text = dynamic_cast<const Text*>(&node);
-                text && text->isShown() && text->lines().size() == each.lines.size())
+        Node* canvas = nullptr;
+        const Node* link = nullptr;
+        for (const auto& child : close.parent()->children()) {
+            if (const auto* text = dynamic_cast<const Text*>(child.get()))
                 explanation = text;
+            else if (child->kind() == NodeKind::Clip)
+                canvas = child.get();
+            else if (child->isTarget() && child.get() != &close)
+                link = child.get();
+        }
+        const std::string demo =
+            QString("%1 in %2").arg(each.demo, languageCode(blockOf(each.langue))).toStdString();
+        ASSERT_TRUE(explanation && canvas) << demo;
+        const QRectF lines = explanation->toStage().mapRect(explanation->linesBox());
+        EXPECT_EQ(explanation->lines().size(), each.lines) << demo;
+        EXPECT_EQ(explanation->drawnSize(), 14) << demo;
+        EXPECT_EQ(canvas->stageBox().bottom(), 550) << demo;
+        forEachNode(*canvas, [&](const Node& node) {
+            EXPECT_TRUE(!node.isShown() || canvas->stageBox().contains(node.stageBox()))
+                << demo << ": " << pathOf(node).toStdString() << " leaves the canvas";
         });
-        ASSERT_NE(explanation, nullptr) << each.demo;
-        EXPECT_EQ(explanation->lines(), each.lines);
-        EXPECT_EQ(explanation->drawnSize(), 14);
-        EXPECT_EQ(explanation->toStage().mapRect(explanation->linesBox()).bottom(), each.bottom) << each.demo;
-        EXPECT_THAT(app.audit(), IsEmpty());
+        EXPECT_EQ(lines.top(), each.top) << demo;
+        EXPECT_EQ(lines.bottom(), each.bottom) << demo;
+        if (link) {
+            EXPECT_EQ(link->stageBox().center().y(), 582) << demo;
+        }
+        EXPECT_THAT(app.audit(), IsEmpty()) << demo;
         app.tap(each.close);
     }
+
+    // No explanation of the catalogue takes a single line; one would stand on the same middle.
+    auto& sheet = app.page().add<DemoSheet>("Title", "bt_fermer");
+    sheet.addCanvas();
+    const Node& link = sheet.addLink("link", "Link");
+    sheet.addExplanation("A single line.");
+    const auto& explanation = dynamic_cast<const Text&>(*sheet.children().back());
+    const QRectF lines = explanation.toStage().mapRect(explanation.linesBox());
+    EXPECT_EQ(lines.top(), 573);
+    EXPECT_EQ(lines.bottom(), 591);
+    EXPECT_EQ(link.stageBox().center().y(), 582);
 }
 
 TEST_F(FeaturePopups, OnlyOneOpensAtATime)

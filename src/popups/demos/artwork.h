@@ -10,7 +10,7 @@
 namespace corvane::artwork {
 
 // A demonstration is drawn from (0, 0) on a canvas of this size.
-inline constexpr QRectF canvas{0, 0, 700, 276};
+inline constexpr QRectF canvas{0, 0, 700, 272};
 
 inline constexpr ShapeStyle darkPatch{.fill = theme::ink, .radius = theme::radius};
 inline constexpr QColor cable{0x8b, 0x95, 0xa5};

@@ -7,9 +7,13 @@ namespace corvane {
 namespace {
 
 constexpr int formatCount = 3;
-constexpr QRectF controlBox{226, 72, 124, 132};
-constexpr Grid positions{.area = {234, 80, 108, 116}, .rows = formatCount, .gap = 4};
-constexpr Grid cards{.area = {416, 8, 276, 260}, .rows = formatCount, .gap = theme::gap};
+// The camera and the control stand on the canvas's middle, and the outputs fill its right.
+constexpr double middle = artwork::canvas.center().y();
+constexpr QRectF cameraBox{18, middle - 72, 166, 144};
+constexpr QRectF controlBox{226, middle - 66, 124, 132};
+constexpr Grid positions{.area = controlBox.adjusted(8, 8, -8, -8), .rows = formatCount, .gap = 4};
+constexpr QRectF outputs = artwork::canvas.adjusted(416, 8, -8, -8);
+constexpr Grid cards{.area = outputs, .rows = formatCount, .gap = theme::gap};
 
 QPainterPath startOf(const QPainterPath& route, double share)
 {
@@ -28,7 +32,7 @@ FormatSelector::FormatSelector(const Topic& words, const Entry& camera, Control 
     const double level = controlBox.center().y();
     add<Shape>(rect(), theme::patch);
     add<PathShape>(lineThrough({{190, level}, {controlBox.left(), level}}, artwork::cableLine), theme::red);
-    artwork::addDevice(*this, {18, 66, 166, 144}, camera.picture(), words("camera"));
+    artwork::addDevice(*this, cameraBox, camera.picture(), words("camera"));
     addOutput(words / "standard", "devices/analog_monitor");
     addOutput(words / "other", "devices/dvr");
     addOutput(words / "pvx", entry("rec9").picture());

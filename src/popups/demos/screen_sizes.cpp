@@ -8,9 +8,10 @@ namespace corvane {
 
 namespace {
 
-constexpr QRectF screen{0, 0, 492, 276};
+// The screen, and the close-ups under the readout, take the canvas's height.
+constexpr QRectF screen{0, 0, 492, artwork::canvas.height()};
 constexpr QRectF readout{500, 0, 200, 80};
-constexpr QRectF closeUps{500, 88, 200, 188};
+constexpr QRectF closeUps{500, 88, 200, artwork::canvas.height() - 88};
 
 QSize pixelsOf(const Content& content, int megapixels)
 {

@@ -9,18 +9,25 @@ using namespace artwork;
 
 namespace {
 
-constexpr Grid sideBySide{.area = artwork::canvas, .columns = 2, .gap = theme::gap};
-constexpr Grid stacked{.area = artwork::canvas, .rows = 2, .gap = theme::gap};
+Grid sideBySide(const Node& canvas)
+{
+    return {.area = canvas.rect(), .columns = 2, .gap = theme::gap};
+}
+
+Grid stacked(const Node& canvas)
+{
+    return {.area = canvas.rect(), .rows = 2, .gap = theme::gap};
+}
 
 void offAndOn(Node& canvas, const Topic& words, const QString& scene)
 {
-    addPhoto(canvas, sideBySide.cell(0), scene + "_off", words("off"));
-    addPhoto(canvas, sideBySide.cell(1), scene + "_on", words("on"), theme::red);
+    addPhoto(canvas, sideBySide(canvas).cell(0), scene + "_off", words("off"));
+    addPhoto(canvas, sideBySide(canvas).cell(1), scene + "_on", words("on"), theme::red);
 }
 
 Clip& addRow(Node& canvas, int index)
 {
-    auto& row = canvas.add<Clip>(stacked.cell(index));
+    auto& row = canvas.add<Clip>(stacked(canvas).cell(index));
     row.add<Shape>(row.rect(), theme::patch);
     return row;
 }
@@ -28,7 +35,8 @@ Clip& addRow(Node& canvas, int index)
 void addCableRun(Node& row, double from, double to, const QString& caption, const QColor& colour,
                  bool dashed = false)
 {
-    constexpr double level = 72;
+    // The middle of the devices that it joins.
+    constexpr double level = 71;
     row.add<PathShape>(lineThrough({{from, level}, {to, level}}, {.width = 3, .dashed = dashed}), colour);
     row.add<Text>(QRectF(from, level - 44, to - from, 36), caption,
                   theme::small.aligned(Qt::AlignHCenter | Qt::AlignBottom));
@@ -40,7 +48,8 @@ void wdr(Node& canvas, const Topic& words, const Entry& /*camera*/)
 {
     offAndOn(canvas, words, "wdr");
     // The burnt-out picture has no outline of its own on white.
-    canvas.add<Shape>(sideBySide.cell(0), ShapeStyle{.edge = theme::controlEdge, .radius = theme::radius});
+    canvas.add<Shape>(sideBySide(canvas).cell(0),
+                      ShapeStyle{.edge = theme::controlEdge, .radius = theme::radius});
 }
 
 void noise(Node& canvas, const Topic& words, const Entry& /*camera*/)
@@ -50,22 +59,24 @@ void noise(Node& canvas, const Topic& words, const Entry& /*camera*/)
 
 void fisheye(Node& canvas, const Topic& words, const Entry& /*camera*/)
 {
-    canvas.add<Shape>(QRectF(0, 0, 276, 276), darkPatch);
-    canvas.add<Picture>(QRectF(12, 12, 252, 252), "demos/fisheye", PictureStyle{.radius = 126});
+    const double height = canvas.height();
+    canvas.add<Shape>(QRectF(0, 0, 276, height), darkPatch);
+    canvas.add<Picture>(QRectF(12, (height - 252) / 2, 252, 252), "demos/fisheye",
+                        PictureStyle{.radius = 126});
     addTag(canvas, {theme::gap, theme::gap}, "360°", theme::red);
     addPhoto(canvas, {284, 0, 416, 112}, "fisheye_panorama", words("panorama"));
-    addPhoto(canvas, {284, 120, 204, 156}, "fisheye_view_1", words("reception"));
-    addPhoto(canvas, {496, 120, 204, 156}, "fisheye_view_2", words("lounge"));
+    addPhoto(canvas, {284, 120, 204, height - 120}, "fisheye_view_1", words("reception"));
+    addPhoto(canvas, {496, 120, 204, height - 120}, "fisheye_view_2", words("lounge"));
 }
 
 void panorama(Node& canvas, const Topic& words, const Entry& /*camera*/)
 {
-    const QRectF missed = stacked.cell(0);
+    const QRectF missed = stacked(canvas).cell(0);
     canvas.add<Shape>(missed, darkPatch);
     addPhoto(canvas, missed, "panorama").setOpacity(0.25);
     addPhoto(canvas, inset(missed, 214, 0), "panorama_single");
     addTag(canvas, {theme::gap, theme::gap}, words("single"));
-    addPhoto(canvas, stacked.cell(1), "panorama", words("whole"), theme::red);
+    addPhoto(canvas, stacked(canvas).cell(1), "panorama", words("whole"), theme::red);
 }
 
 void peopleCounting(Node& canvas, const Topic& words, const Entry& /*camera*/)
@@ -79,8 +90,8 @@ void peopleCounting(Node& canvas, const Topic& words, const Entry& /*camera*/)
         QColor colour;
     };
 
-    addPhoto(canvas, {0, 0, 434, 276}, "people_counting");
-    const Grid cells{.area = {442, 0, 258, 276}, .rows = 3, .gap = theme::gap};
+    addPhoto(canvas, {0, 0, 434, canvas.height()}, "people_counting");
+    const Grid cells{.area = {442, 0, 258, canvas.height()}, .rows = 3, .gap = theme::gap};
     int index = 0;
     for (const Counter& counter : {Counter{"in", entered, theme::green}, Counter{"out", left, theme::red},
                                    Counter{"inside", entered - left, theme::ink}}) {
@@ -94,9 +105,9 @@ void peopleCounting(Node& canvas, const Topic& words, const Entry& /*camera*/)
 
 void poeExtender(Node& canvas, const Topic& words, const Entry& camera)
 {
-    constexpr QRectF source{30, 38, 100, 68};
-    constexpr QRectF midway{300, 38, 100, 68};
-    constexpr QRectF farEnd{570, 38, 100, 68};
+    constexpr QRectF source{30, 38, 100, 66};
+    constexpr QRectF midway{300, 38, 100, 66};
+    constexpr QRectF farEnd{570, 38, 100, 66};
     const auto addFirstRun = [&](int index, const QString& caption, const QColor& colour) -> Clip& {
         Clip& row = addRow(canvas, index);
         addTag(row, {theme::gap, theme::gap}, caption, colour);
@@ -143,7 +154,7 @@ void h265(Node& canvas, const Topic& words, const Entry& /*camera*/)
 void ndaa(Node& canvas, const Topic& words, const Entry& camera)
 {
     const auto count = static_cast<int>(std::ranges::count(entries(), camera.family, &Entry::family));
-    const Grid cells{.area = artwork::canvas, .columns = count / 2 + 1, .rows = 2, .gap = theme::gap};
+    const Grid cells{.area = canvas.rect(), .columns = count / 2 + 1, .rows = 2, .gap = theme::gap};
     const QRectF lead = inset(cells.cell(0), 10, 8);
     canvas.add<Shape>(cells.cell(0), darkPatch);
     canvas.add<Text>(QRectF(lead.topLeft(), QSizeF(lead.width(), 42)), "NDAA",

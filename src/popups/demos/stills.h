@@ -4,7 +4,7 @@
 #include "popups/demos/topic.h"
 #include "scene/node.h"
 
-// The demonstrations that stand still. Each fills artwork::canvas.
+// The demonstrations that stand still. Each fills the canvas that it is given.
 namespace corvane::stills {
 
 void wdr(Node& canvas, const Topic& words, const Entry& camera);

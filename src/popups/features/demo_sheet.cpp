@@ -7,7 +7,7 @@ namespace corvane {
 
 DemoSheet::DemoSheet(const QString& title, const QString& closeButtonName)
     : Sheet(places::pageSheet, title, closeButtonName)
-    , m_foot(body().adjusted(0, artwork::canvas.height() + 4, 0, 14))
+    , m_foot(body().adjusted(0, artwork::canvas.height() + theme::gap, 0, 0))
 {
 }
 
@@ -27,16 +27,11 @@ PushButton& DemoSheet::addLink(const QString& name, const QString& caption)
 
 void DemoSheet::addExplanation(const QString& text)
 {
-    // Centred beside the link, the words keep the sheet's margin at the bottom as at the sides, to within the
-    // unit that two lines reach into it. Where they would cross it, as three lines do, they close up and fill
-    // the room down to the margin.
-    constexpr double withinAUnit = 1;
-    const TextStyle style = theme::body.sized(14).middle().shrinking();
-    const double height = Text::measure(text, style.leading(1.25), m_foot.width()).height();
-    if (m_foot.center().y() + height / 2 <= body().bottom() + withinAUnit)
-        add<Text>(m_foot, text, style.leading(1.25));
-    else
-        add<Text>(m_foot.adjusted(0, 0, 0, body().bottom() - m_foot.bottom()), text, style.leading(1.15));
+    // One or two lines keep the leading of the body; three close up and fill the room.
+    const TextStyle style = theme::body.sized(14).middle();
+    auto& explanation = add<Text>(m_foot, text, style.leading(1.25));
+    if (explanation.lines().size() > 2)
+        explanation.setStyle(style.leading(1.15));
 }
 
 } // namespace corvane

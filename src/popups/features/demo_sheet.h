@@ -12,7 +12,8 @@ public:
 
     // The room under the head for a demonstration of the size of artwork::canvas.
     Clip& addCanvas();
-    // These two stand under the canvas. The explanation takes the room that the link leaves.
+    // These two stand under the canvas, on the middle of the room from the theme's gap under it to the
+    // sheet's margin. The explanation takes the room that the link leaves.
     PushButton& addLink(const QString& name, const QString& caption);
     void addExplanation(const QString& text);
 

@@ -54,11 +54,14 @@ void PtzImagesPopup::layOutChoice()
         card.add<Shape>(
             card.rect(),
             ShapeStyle{.fill = theme::white, .edge = theme::controlEdge, .radius = theme::radius});
-        artwork::addPhoto(card, {6, 6, card.width() - 12, 122}, pictureOf(view));
-        card.add<Text>(QRectF(16, 134, 166, 24), step("title"), theme::heading);
-        card.add<Picture>(QRectF(card.width() - 38, 134, 22, 22), "icons/zoom", theme::red);
-        card.add<Text>(QRectF(16, 158, card.width() - 32, 42), step("text"), theme::note);
-        addAngleOfView(card, {94, 234}, viewAngles.at(index));
+        // The photo takes the height that the words and the angle of view under it leave.
+        const QRectF photo(6, 6, card.width() - 12, card.height() - 154);
+        const double words = photo.bottom() + 6;
+        artwork::addPhoto(card, photo, pictureOf(view));
+        card.add<Text>(QRectF(16, words, 166, 24), step("title"), theme::heading);
+        card.add<Picture>(QRectF(card.width() - 38, words, 22, 22), "icons/zoom", theme::red);
+        card.add<Text>(QRectF(16, words + 24, card.width() - 32, 42), step("text"), theme::note);
+        addAngleOfView(card, {94, card.height() - 42}, viewAngles.at(index));
         bt_tele.at(index) = card;
     }
     sheet.addExplanation(topic("text"));
