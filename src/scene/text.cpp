@@ -118,6 +118,71 @@ QSizeF breakLines(QTextLayout& lines, const TextStyle& style, double width, int 
     return size;
 }
 
+// A one-letter word such as "à" or "y" belongs with the word after it, and holds to it with a no-break space.
+QString oneLetterWordsBound(QString text)
+{
+    constexpr QChar noBreakSpace(0x00a0);
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        const bool startsWord = at == 0 || text[at - 1].isSpace();
+        if (startsWord && text[at].isLetter() && text[at + 1] == u' ')
+            text[at + 1] = noBreakSpace;
+    }
+    return text;
+}
+
+// Unicode would break "grand-angle" or "IP-zoomdome" after its hyphen. A word joiner forbids it.
+QString hyphenatedWordsWhole(QString text)
+{
+    constexpr QChar wordJoiner(0x2060);
+    for (qsizetype at = text.size() - 2; at > 0; --at) {
+        if (text[at] == u'-' && !text[at - 1].isSpace() && text[at + 1].isLetterOrNumber())
+            text.insert(at + 1, wordJoiner);
+    }
+    return text;
+}
+
+// A heading keeps as many lines as the box's width gives it, and breaks where they come out nearest in
+// length: at the narrowest width that keeps them so many and holds each word, its lines placed as the
+// alignment places them in the box. Its one-letter words go to the next line with the word they belong to,
+// and its hyphenated words stay whole, unless that costs a line or a word too wide for the box. Returns the
+// room the lines take.
+QSizeF breakEvenly(QTextLayout& lines, const TextStyle& style, double width, QSizeF size)
+{
+    const int count = lines.lineCount();
+    if (count < 2)
+        return size;
+    for (const auto hold : {oneLetterWordsBound, hyphenatedWordsWhole}) {
+        const QString text = lines.text();
+        const QString held = hold(text);
+        if (held == text)
+            continue;
+        lines.setText(held);
+        const QSizeF heldSize = breakLines(lines, style, width, count + 1);
+        if (lines.lineCount() != count || !fitsIn(heldSize, {width, size.height()}))
+            lines.setText(text);
+    }
+    // Within a quarter of a unit, finer than the audit looks.
+    constexpr double precision = 0.25;
+    double narrower = 0;
+    double wider = width;
+    while (wider - narrower > precision) {
+        const double middle = (narrower + wider) / 2;
+        const bool fits = breakLines(lines, style, middle, count + 1).width() <= middle;
+        (fits && lines.lineCount() == count ? wider : narrower) = middle;
+    }
+    size = breakLines(lines, style, wider, count);
+    double shift = 0;
+    if (style.align & Qt::AlignHCenter)
+        shift = (width - wider) / 2;
+    else if (style.align & Qt::AlignRight)
+        shift = width - wider;
+    for (int line = 0; line < lines.lineCount(); ++line) {
+        QTextLine each = lines.lineAt(line);
+        each.setPosition(each.position() + QPointF(shift, 0));
+    }
+    return size;
+}
+
 // Only what the box can show is laid out: a piece of the text that is long enough to fill the box, from a
 // guess that is doubled until the box is full or the text has run out.
 QString elided(const QString& whole, const TextStyle& style, QSizeF box)
@@ -228,11 +293,13 @@ Text::Layout Text::layOut(QString text, const TextStyle& style, QSizeF box)
     if (style.keepsItemsWhole)
         keepItemsWhole(text);
     QTextLayout lines(elides ? elided(text, style, box) : text, style.font());
-    const QSizeF size = breakLines(lines, style, box.width(), std::numeric_limits<int>::max());
+    QSizeF size = breakLines(lines, style, box.width(), std::numeric_limits<int>::max());
     if (style.overflow == Overflow::Shrink && !fitsIn(size, box) && style.size > smallestReadableSize)
         return layOut(text, style.sized(style.size - 1), box);
     if (const auto [start, end] = dotAtABreak(lines); !elides && start < end)
         return layOut(text.replace(start, end - start, QChar::LineSeparator), style, box);
+    if (style.breaksEvenly && !elides)
+        size = breakEvenly(lines, style, box.width(), size);
     QStringList broken;
     for (int line = 0; line < lines.lineCount(); ++line) {
         broken << lines.text().mid(lines.lineAt(line).textStart(), lines.lineAt(line).textLength());
