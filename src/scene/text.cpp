@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace corvane {
 
@@ -141,16 +142,11 @@ QString hyphenatedWordsWhole(QString text)
     return text;
 }
 
-// A heading keeps as many lines as the box's width gives it, and breaks where they come out nearest in
-// length: at the narrowest width that keeps them so many and holds each word, its lines placed as the
-// alignment places them in the box. Its one-letter words go to the next line with the word they belong to,
-// and its hyphenated words stay whole, unless that costs a line or a word too wide for the box. Returns the
-// room the lines take.
-QSizeF breakEvenly(QTextLayout& lines, const TextStyle& style, double width, QSizeF size)
+// Holds a heading's one-letter words to the words they belong to and its hyphenated words whole, each where
+// that costs no line and leaves no word too wide for the box.
+void holdWordsTogether(QTextLayout& lines, const TextStyle& style, double width, QSizeF size)
 {
     const int count = lines.lineCount();
-    if (count < 2)
-        return size;
     for (const auto hold : {oneLetterWordsBound, hyphenatedWordsWhole}) {
         const QString text = lines.text();
         const QString held = hold(text);
@@ -161,6 +157,27 @@ QSizeF breakEvenly(QTextLayout& lines, const TextStyle& style, double width, QSi
         if (lines.lineCount() != count || !fitsIn(heldSize, {width, size.height()}))
             lines.setText(text);
     }
+}
+
+std::vector<int> lineStarts(const QTextLayout& lines)
+{
+    std::vector<int> starts;
+    for (int line = 0; line < lines.lineCount(); ++line)
+        starts.push_back(lines.lineAt(line).textStart());
+    return starts;
+}
+
+// A heading keeps as many lines as the box's width gives it, and breaks where they come out nearest in
+// length: at the narrowest width that keeps them so many and holds each word, its lines placed as the
+// alignment places them in the box. Returns the room the lines take.
+QSizeF breakEvenly(QTextLayout& lines, const TextStyle& style, double width, QSizeF size)
+{
+    const int count = lines.lineCount();
+    if (count < 2)
+        return size;
+    const qsizetype plainLength = lines.text().size();
+    const std::vector<int> plainStarts = lineStarts(lines);
+    holdWordsTogether(lines, style, width, size);
     // Within a quarter of a unit, finer than the audit looks.
     constexpr double precision = 0.25;
     double narrower = 0;
@@ -171,6 +188,9 @@ QSizeF breakEvenly(QTextLayout& lines, const TextStyle& style, double width, QSi
         (fits && lines.lineCount() == count ? wider : narrower) = middle;
     }
     size = breakLines(lines, style, wider, count);
+    // Where the plain break was the even one, its lines stand as they stood.
+    if (lines.text().size() == plainLength && lineStarts(lines) == plainStarts)
+        return breakLines(lines, style, width, count);
     double shift = 0;
     if (style.align & Qt::AlignHCenter)
         shift = (width - wider) / 2;
