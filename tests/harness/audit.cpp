@@ -78,7 +78,8 @@ QStringList faultsOf(const Node& node, PictureCache& pictures)
             faults << "text does not fit: " + text->text();
         if (!text->hasAllGlyphs())
             faults << "text lacks a glyph: " + text->text();
-        faults << badBreaks(*text) << unevenBreaks(*text);
+        faults << badBreaks(*text);
+        faults << unevenBreaks(*text);
     }
     if (const auto* picture = dynamic_cast<const Picture*>(&node)) {
         if (!picture->source().isEmpty() && pictures.naturalSize(picture->source()).isEmpty())

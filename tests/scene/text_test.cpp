@@ -48,6 +48,49 @@ TEST(Text, NoLineEndsOnASeparator)
     }
 }
 
+// What the driver shows of the screens where a line ended on a "•" or on "1920 ×".
+TEST(Text, OnTheScreensNoLineEndsOnASeparatorOrHalfAFigure)
+{
+    const struct {
+        QStringList commands;
+        QString under;
+        QString text;
+        QJsonArray lines;
+    } cases[] = {
+        {{"tap btn_altavo", "tap bt_flag_open", "tick 10", "hover btn_10e"},
+         "txt_ref",
+         "ZEV3LP7  •  VDN1AL8(V)  •  QDM6KG8  •  ZOC4JJ5(V)  •  VDL5FU0(V)  •  VFP7FZ2(V)",
+         {"ZEV3LP7  •  VDN1AL8(V)  •  QDM6KG8  •  ZOC4JJ5(V)  •  VDL5FU0(V)", "VFP7FZ2(V)"}},
+        {{"tap bt_flag_open", "tick 10", "tap bt_flag_uk", "tap btn_recorder", "tap btn_coax",
+          "hover btn_3d"},
+         "txt_ref",
+         "TIDO1849 (Not avail. in the US) • KGAL5786 • TBIZ0954  • KACE1963 (Not avail. in the US) • "
+         "QAMA2460 • VIBL3775 • KASK0185 • TWGW26896",
+         {"TIDO1849\u00a0(Not\u00a0avail.\u00a0in\u00a0the\u00a0US) • KGAL5786 • TBIZ0954  • "
+          "KACE1963\u00a0(Not\u00a0avail.\u00a0in\u00a0the\u00a0US) • QAMA2460",
+          "VIBL3775 • KASK0185 • TWGW26896"}},
+        {{"goto cam1_it", "tick 10", "tap bt2_1_french", "tick 30"},
+         "kdk_content_it_841",
+         "Ogni immagine è composta da 1920\u00a0×\u00a01080\u00a0pixel.",
+         {"Ogni immagine è composta da ", "1920\u00a0×\u00a01080\u00a0pixel."}},
+        {{"goto cam17_it", "tick 10", "tap bt2_17", "tick 30"},
+         "zibi_content_it_876",
+         "Ogni immagine è composta da 1920\u00a0×\u00a01080\u00a0pixel.",
+         {"Ogni immagine è composta da ", "1920\u00a0×\u00a01080\u00a0pixel."}},
+    };
+    for (const auto& [commands, under, text, lines] : cases) {
+        Driver driver;
+        for (const QString& command : QStringList{"tick 60"} + commands)
+            ASSERT_EQ(driver.run(command)["ok"], true) << command;
+        QJsonArray found;
+        for (const QJsonValue node : driver.run("nodes " + under)["nodes"].toArray()) {
+            if (node["shown"].toBool() && node["text"] == text)
+                found.append(node["lines"]);
+        }
+        EXPECT_EQ(found, QJsonArray{lines}) << text;
+    }
+}
+
 // Each heading is set just wide enough for the words before its first plain break. It keeps that many lines,
 // as nearly of a length as its words allow, and never ends one on a one-letter word or inside a hyphenated
 // one. Body text keeps the plain break.
@@ -120,49 +163,6 @@ TEST_F(AppTest, AHeadingBrokenEvenlyKeepsItsSizeAndItsPlace)
         else
             EXPECT_NEAR(inkRight, box.right(), 2);
         sheet.setVisible(false);
-    }
-}
-
-// What the driver shows of the screens where a line ended on a "•" or on "1920 ×".
-TEST(Text, OnTheScreensNoLineEndsOnASeparatorOrHalfAFigure)
-{
-    const struct {
-        QStringList commands;
-        QString under;
-        QString text;
-        QJsonArray lines;
-    } cases[] = {
-        {{"tap btn_altavo", "tap bt_flag_open", "tick 10", "hover btn_10e"},
-         "txt_ref",
-         "ZEV3LP7  •  VDN1AL8(V)  •  QDM6KG8  •  ZOC4JJ5(V)  •  VDL5FU0(V)  •  VFP7FZ2(V)",
-         {"ZEV3LP7  •  VDN1AL8(V)  •  QDM6KG8  •  ZOC4JJ5(V)  •  VDL5FU0(V)", "VFP7FZ2(V)"}},
-        {{"tap bt_flag_open", "tick 10", "tap bt_flag_uk", "tap btn_recorder", "tap btn_coax",
-          "hover btn_3d"},
-         "txt_ref",
-         "TIDO1849 (Not avail. in the US) • KGAL5786 • TBIZ0954  • KACE1963 (Not avail. in the US) • "
-         "QAMA2460 • VIBL3775 • KASK0185 • TWGW26896",
-         {"TIDO1849\u00a0(Not\u00a0avail.\u00a0in\u00a0the\u00a0US) • KGAL5786 • TBIZ0954  • "
-          "KACE1963\u00a0(Not\u00a0avail.\u00a0in\u00a0the\u00a0US) • QAMA2460",
-          "VIBL3775 • KASK0185 • TWGW26896"}},
-        {{"goto cam1_it", "tick 10", "tap bt2_1_french", "tick 30"},
-         "kdk_content_it_841",
-         "Ogni immagine è composta da 1920\u00a0×\u00a01080\u00a0pixel.",
-         {"Ogni immagine è composta da ", "1920\u00a0×\u00a01080\u00a0pixel."}},
-        {{"goto cam17_it", "tick 10", "tap bt2_17", "tick 30"},
-         "zibi_content_it_876",
-         "Ogni immagine è composta da 1920\u00a0×\u00a01080\u00a0pixel.",
-         {"Ogni immagine è composta da ", "1920\u00a0×\u00a01080\u00a0pixel."}},
-    };
-    for (const auto& [commands, under, text, lines] : cases) {
-        Driver driver;
-        for (const QString& command : QStringList{"tick 60"} + commands)
-            ASSERT_EQ(driver.run(command)["ok"], true) << command;
-        QJsonArray found;
-        for (const QJsonValue node : driver.run("nodes " + under)["nodes"].toArray()) {
-            if (node["shown"].toBool() && node["text"] == text)
-                found.append(node["lines"]);
-        }
-        EXPECT_EQ(found, QJsonArray{lines}) << text;
     }
 }
 
