@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace corvane {
 
@@ -143,10 +142,11 @@ QString hyphenatedWordsWhole(QString text)
 }
 
 // Holds a heading's one-letter words to the words they belong to and its hyphenated words whole, each where
-// that costs no line and leaves no word too wide for the box.
-void holdWordsTogether(QTextLayout& lines, const TextStyle& style, double width, QSizeF size)
+// that costs no line and leaves no word too wide for the box. Returns the room the lines take at that width.
+QSizeF holdWordsTogether(QTextLayout& lines, const TextStyle& style, double width, QSizeF size)
 {
     const int count = lines.lineCount();
+    bool laidOut = true;
     for (const auto hold : {oneLetterWordsBound, hyphenatedWordsWhole}) {
         const QString text = lines.text();
         const QString held = hold(text);
@@ -154,48 +154,42 @@ void holdWordsTogether(QTextLayout& lines, const TextStyle& style, double width,
             continue;
         lines.setText(held);
         const QSizeF heldSize = breakLines(lines, style, width, count + 1);
-        if (lines.lineCount() != count || !fitsIn(heldSize, {width, size.height()}))
+        laidOut = lines.lineCount() == count && fitsIn(heldSize, {width, size.height()});
+        if (laidOut)
+            size = heldSize;
+        else
             lines.setText(text);
     }
-}
-
-std::vector<int> lineStarts(const QTextLayout& lines)
-{
-    std::vector<int> starts;
-    for (int line = 0; line < lines.lineCount(); ++line)
-        starts.push_back(lines.lineAt(line).textStart());
-    return starts;
+    return laidOut ? size : breakLines(lines, style, width, count);
 }
 
 // A heading keeps as many lines as the box's width gives it, and breaks where they come out nearest in
 // length: at the narrowest width that keeps them so many and holds each word, its lines placed as the
-// alignment places them in the box. Returns the room the lines take.
+// alignment places them in the box. Each step sets the lines a little narrower than the longest of them,
+// until that costs a line. Returns the room the lines take.
 QSizeF breakEvenly(QTextLayout& lines, const TextStyle& style, double width, QSizeF size)
 {
     const int count = lines.lineCount();
     if (count < 2)
         return size;
-    const qsizetype plainLength = lines.text().size();
-    const std::vector<int> plainStarts = lineStarts(lines);
-    holdWordsTogether(lines, style, width, size);
-    // Within a quarter of a unit, finer than the audit looks.
-    constexpr double precision = 0.25;
-    double narrower = 0;
-    double wider = width;
-    while (wider - narrower > precision) {
-        const double middle = (narrower + wider) / 2;
-        const bool fits = breakLines(lines, style, middle, count + 1).width() <= middle;
-        (fits && lines.lineCount() == count ? wider : narrower) = middle;
+    size = holdWordsTogether(lines, style, width, size);
+    // Finer than the audit looks.
+    constexpr double step = 0.25;
+    double even = width;
+    for (;;) {
+        const double narrower = size.width() - step;
+        const QSizeF tried = breakLines(lines, style, narrower, count + 1);
+        if (lines.lineCount() != count || tried.width() > narrower)
+            break;
+        even = narrower;
+        size = tried;
     }
-    size = breakLines(lines, style, wider, count);
-    // Where the plain break was the even one, its lines stand as they stood.
-    if (lines.text().size() == plainLength && lineStarts(lines) == plainStarts)
-        return breakLines(lines, style, width, count);
+    breakLines(lines, style, even, count);
     double shift = 0;
     if (style.align & Qt::AlignHCenter)
-        shift = (width - wider) / 2;
+        shift = (width - even) / 2;
     else if (style.align & Qt::AlignRight)
-        shift = width - wider;
+        shift = width - even;
     for (int line = 0; line < lines.lineCount(); ++line) {
         QTextLine each = lines.lineAt(line);
         each.setPosition(each.position() + QPointF(shift, 0));
