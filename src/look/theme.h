@@ -34,17 +34,23 @@ inline constexpr ShapeStyle rule{.fill = edge};
 inline constexpr ShapeStyle track{.fill = {0xdf, 0xe4, 0xec}, .radius = radius};
 inline constexpr ShapeStyle thumb{.fill = white, .edge = {0xd2, 0xd8, 0xe2}, .radius = 8};
 
-inline constexpr TextStyle display{.size = 40, .weight = QFont::Bold, .colour = ink, .lineHeight = 1.2};
-inline constexpr TextStyle title{.size = 26, .weight = QFont::Bold, .colour = ink, .lineHeight = 1.2};
-inline constexpr TextStyle figure{.size = 20, .weight = QFont::Bold, .colour = ink, .lineHeight = 1.25};
-inline constexpr TextStyle heading{.size = 17, .weight = QFont::Bold, .colour = ink, .lineHeight = 1.3};
+// The bold and demibold styles head something, and break evenly.
+inline constexpr TextStyle display{
+    .size = 40, .weight = QFont::Bold, .colour = ink, .lineHeight = 1.2, .breaksEvenly = true};
+inline constexpr TextStyle title{
+    .size = 26, .weight = QFont::Bold, .colour = ink, .lineHeight = 1.2, .breaksEvenly = true};
+inline constexpr TextStyle figure{
+    .size = 20, .weight = QFont::Bold, .colour = ink, .lineHeight = 1.25, .breaksEvenly = true};
+inline constexpr TextStyle heading{
+    .size = 17, .weight = QFont::Bold, .colour = ink, .lineHeight = 1.3, .breaksEvenly = true};
 inline constexpr TextStyle lead{.size = 17, .colour = ink, .lineHeight = 1.45};
 inline constexpr TextStyle body{.size = 15, .colour = ink};
-inline constexpr TextStyle label{.size = 15, .weight = QFont::DemiBold, .colour = ink, .lineHeight = 1.2};
+inline constexpr TextStyle label{
+    .size = 15, .weight = QFont::DemiBold, .colour = ink, .lineHeight = 1.2, .breaksEvenly = true};
 inline constexpr TextStyle note{.size = 14, .colour = muted};
 inline constexpr TextStyle small{.size = 13, .colour = muted, .lineHeight = 1.3};
 // Set in capitals, above a title.
 inline constexpr TextStyle eyebrow{
-    .size = 13, .weight = QFont::DemiBold, .colour = red, .letterSpacing = 0.8};
+    .size = 13, .weight = QFont::DemiBold, .colour = red, .letterSpacing = 0.8, .breaksEvenly = true};
 
 } // namespace corvane::theme

@@ -118,6 +118,85 @@ QSizeF breakLines(QTextLayout& lines, const TextStyle& style, double width, int 
     return size;
 }
 
+// A one-letter word such as "à" or "y" belongs with the word after it, and holds to it with a no-break space.
+QString oneLetterWordsBound(QString text)
+{
+    constexpr QChar noBreakSpace(0x00a0);
+    for (qsizetype at = 0; at + 1 < text.size(); ++at) {
+        const bool startsWord = at == 0 || text[at - 1].isSpace();
+        if (startsWord && text[at].isLetter() && text[at + 1] == u' ')
+            text[at + 1] = noBreakSpace;
+    }
+    return text;
+}
+
+// Unicode would break "grand-angle" or "IP-zoomdome" after its hyphen. A word joiner forbids it.
+QString hyphenatedWordsWhole(QString text)
+{
+    constexpr QChar wordJoiner(0x2060);
+    for (qsizetype at = text.size() - 2; at > 0; --at) {
+        if (text[at] == u'-' && !text[at - 1].isSpace() && text[at + 1].isLetterOrNumber())
+            text.insert(at + 1, wordJoiner);
+    }
+    return text;
+}
+
+// Holds a heading's one-letter words to the words they belong to and its hyphenated words whole, each where
+// that costs no line and leaves no word too wide for the box. Returns the room the lines take at that width.
+QSizeF holdWordsTogether(QTextLayout& lines, const TextStyle& style, double width, QSizeF size)
+{
+    const int count = lines.lineCount();
+    bool laidOut = true;
+    for (const auto hold : {oneLetterWordsBound, hyphenatedWordsWhole}) {
+        const QString text = lines.text();
+        const QString held = hold(text);
+        if (held == text)
+            continue;
+        lines.setText(held);
+        const QSizeF heldSize = breakLines(lines, style, width, count + 1);
+        laidOut = lines.lineCount() == count && fitsIn(heldSize, {width, size.height()});
+        if (laidOut)
+            size = heldSize;
+        else
+            lines.setText(text);
+    }
+    return laidOut ? size : breakLines(lines, style, width, count);
+}
+
+// A heading keeps as many lines as the box's width gives it, and breaks where they come out nearest in
+// length: at the narrowest width that keeps them so many and holds each word, its lines placed as the
+// alignment places them in the box. Each step sets the lines a little narrower than the longest of them,
+// until that costs a line. Returns the room the lines take.
+QSizeF breakEvenly(QTextLayout& lines, const TextStyle& style, double width, QSizeF size)
+{
+    const int count = lines.lineCount();
+    if (count < 2)
+        return size;
+    size = holdWordsTogether(lines, style, width, size);
+    // Finer than the audit looks.
+    constexpr double step = 0.25;
+    double even = width;
+    for (;;) {
+        const double narrower = size.width() - step;
+        const QSizeF tried = breakLines(lines, style, narrower, count + 1);
+        if (lines.lineCount() != count || tried.width() > narrower)
+            break;
+        even = narrower;
+        size = tried;
+    }
+    breakLines(lines, style, even, count);
+    double shift = 0;
+    if (style.align & Qt::AlignHCenter)
+        shift = (width - even) / 2;
+    else if (style.align & Qt::AlignRight)
+        shift = width - even;
+    for (int line = 0; line < lines.lineCount(); ++line) {
+        QTextLine each = lines.lineAt(line);
+        each.setPosition(each.position() + QPointF(shift, 0));
+    }
+    return size;
+}
+
 // Only what the box can show is laid out: a piece of the text that is long enough to fill the box, from a
 // guess that is doubled until the box is full or the text has run out.
 QString elided(const QString& whole, const TextStyle& style, QSizeF box)
@@ -228,11 +307,13 @@ Text::Layout Text::layOut(QString text, const TextStyle& style, QSizeF box)
     if (style.keepsItemsWhole)
         keepItemsWhole(text);
     QTextLayout lines(elides ? elided(text, style, box) : text, style.font());
-    const QSizeF size = breakLines(lines, style, box.width(), std::numeric_limits<int>::max());
+    QSizeF size = breakLines(lines, style, box.width(), std::numeric_limits<int>::max());
     if (style.overflow == Overflow::Shrink && !fitsIn(size, box) && style.size > smallestReadableSize)
         return layOut(text, style.sized(style.size - 1), box);
     if (const auto [start, end] = dotAtABreak(lines); !elides && start < end)
         return layOut(text.replace(start, end - start, QChar::LineSeparator), style, box);
+    if (style.breaksEvenly && !elides)
+        size = breakEvenly(lines, style, box.width(), size);
     QStringList broken;
     for (int line = 0; line < lines.lineCount(); ++line) {
         broken << lines.text().mid(lines.lineAt(line).textStart(), lines.lineAt(line).textLength());

@@ -10,7 +10,8 @@
 namespace corvane {
 
 // Plain text, wrapped at words within its box. "\n" breaks a line. Where a line breaks at a "•" or "·"
-// between items, the dot goes; a "/" or a dash between words starts the next line.
+// between items, the dot goes; a "/" or a dash between words starts the next line. A heading, whose style
+// breaks evenly, keeps its lines nearly of a length.
 class Text : public Node {
 public:
     Text(const QRectF& box, QString text, const TextStyle& style);

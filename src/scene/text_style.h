@@ -26,6 +26,8 @@ struct TextStyle {
     Overflow overflow = Overflow::Report;
     // A list whose items are parted by "•" breaks between its items only.
     bool keepsItemsWhole = false;
+    // A heading: its lines come out nearest in length, and none ends on a one-letter word.
+    bool breaksEvenly = false;
 
     bool operator==(const TextStyle&) const = default;
 
@@ -40,6 +42,7 @@ struct TextStyle {
     TextStyle shrinking() const { return with(&TextStyle::overflow, Overflow::Shrink); }
     TextStyle eliding() const { return with(&TextStyle::overflow, Overflow::Elide); }
     TextStyle keepingItemsWhole() const { return with(&TextStyle::keepsItemsWhole, true); }
+    TextStyle breakingEvenly() const { return with(&TextStyle::breaksEvenly, true); }
 
     QFont font() const;
 

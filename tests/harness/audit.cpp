@@ -56,6 +56,38 @@ QStringList badBreaks(const Text& text)
     return faults;
 }
 
+// A bold or demibold text of two or more lines is a heading, and breaks evenly: a unit narrower, its words do
+// not fit in as many lines, each one-letter word held to the next word and each hyphenated word whole. None
+// of its lines ends on a one-letter word. Words from outside, cut to their box, keep their plain break.
+QStringList unevenBreaks(const Text& text)
+{
+    static const QRegularExpression oneLetterEnd("(^|\\s)\\p{L}\\s*$",
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression oneLetterWord("(?<!\\S)(\\p{L}) ",
+                                                  QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression hyphen("(?<=\\S)-(?=[\\p{L}\\p{N}])",
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    QStringList lines = text.lines();
+    if (text.style().weight <= QFont::Normal || text.style().overflow == Overflow::Elide || lines.size() < 2)
+        return {};
+    QStringList faults;
+    TextStyle drawn = text.style().sized(text.drawnSize());
+    drawn.overflow = Overflow::Report;
+    const double narrower = text.textSize().width() - 1;
+    const QSizeF set = Text::measure(
+        QString(text.text()).replace(oneLetterWord, "\\1\u00a0").replace(hyphen, "-\u2060"), drawn, narrower);
+    if (set.width() <= narrower && set.height() <= text.textSize().height()) {
+        for (QString& line : lines)
+            line = line.trimmed();
+        faults << "heading breaks unevenly: " + lines.join(" / ");
+    }
+    for (qsizetype line = 0; line + 1 < lines.size(); ++line) {
+        if (lines[line].contains(oneLetterEnd))
+            faults << "heading's line ends on a one-letter word: " + lines[line].trimmed();
+    }
+    return faults;
+}
+
 QStringList faultsOf(const Node& node, PictureCache& pictures)
 {
     QStringList faults = node.faults();
@@ -65,6 +97,7 @@ QStringList faultsOf(const Node& node, PictureCache& pictures)
         if (!text->hasAllGlyphs())
             faults << "text lacks a glyph: " + text->text();
         faults << badBreaks(*text);
+        faults << unevenBreaks(*text);
     }
     if (const auto* picture = dynamic_cast<const Picture*>(&node)) {
         if (!picture->source().isEmpty() && pictures.naturalSize(picture->source()).isEmpty())

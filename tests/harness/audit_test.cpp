@@ -128,5 +128,21 @@ TEST_F(AppTest, TheAuditSeesAShownControlThatItsPathDoesNotReach)
                 ElementsAre("twin: its path leads to left/twin", "pair/copy: its path leads to pair/copy"));
 }
 
+// A bolder style made outside the theme, that does not break evenly, breaks as body text does.
+TEST_F(AppTest, TheAuditSeesAHeadingThatBreaksUnevenlyOrAfterAOneLetterWord)
+{
+    ASSERT_THAT(app.audit(), IsEmpty());
+    const QString words = "Boîte de connexion à pattes";
+    const double width = std::ceil(Text::measure("Boîte de connexion à", theme::label).width()) + 1;
+    app.root().addNamed<Text>("plain", QRectF(0, 100, width, 44), words,
+                              theme::body.weighted(QFont::DemiBold));
+    app.root().addNamed<Text>("even", QRectF(0, 200, width, 44), words, theme::label);
+    app.root().addNamed<Text>("body", QRectF(0, 300, width, 44), words, theme::body);
+
+    EXPECT_THAT(app.audit(),
+                ElementsAre("plain: heading breaks unevenly: Boîte de connexion à / pattes",
+                            "plain: heading's line ends on a one-letter word: Boîte de connexion à"));
+}
+
 } // namespace
 } // namespace corvane

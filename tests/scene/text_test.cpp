@@ -1,25 +1,31 @@
 #include "testing.h"
 
 #include "drive/driver.h"
+#include "harness/screen.h"
 #include "look/theme.h"
 #include "scene/text.h"
 
 #include <QJsonArray>
 
+#include <cmath>
+
 namespace corvane {
 namespace {
+
+// A text in a box just wide enough for the words that fit, and the lines that it breaks into.
+struct JustWide {
+    QString text;
+    QString fits;
+    TextStyle style;
+    QStringList lines;
+};
 
 // Each text is set just wide enough for the words before its first break: the "•" or "·" at the break goes,
 // and a "/" or "–" starts the next line.
 TEST(Text, NoLineEndsOnASeparator)
 {
     const TextStyle items = theme::body.keepingItemsWhole();
-    const struct {
-        QString text;
-        QString fits;
-        TextStyle style;
-        QStringList lines;
-    } cases[] = {
+    const JustWide cases[] = {
         {"ZEV3LP7  •  VDN1AL8(V)  •  QDM6KG8",
          "ZEV3LP7  •  VDN1AL8(V)  •",
          items,
@@ -82,6 +88,81 @@ TEST(Text, OnTheScreensNoLineEndsOnASeparatorOrHalfAFigure)
                 found.append(node["lines"]);
         }
         EXPECT_EQ(found, QJsonArray{lines}) << text;
+    }
+}
+
+// Each heading is set just wide enough for the words before its first plain break. It keeps that many lines,
+// as nearly of a length as its words allow, and never ends one on a one-letter word or inside a hyphenated
+// one. Body text keeps the plain break.
+TEST(Text, AHeadingBreaksEvenly)
+{
+    const JustWide cases[] = {
+        {"Junction box with mounting lugs",
+         "Junction box with mounting",
+         theme::label,
+         {"Junction box with ", "mounting lugs"}},
+        {"Boîte de connexion à pattes",
+         "Boîte de connexion à",
+         theme::label,
+         {"Boîte de ", "connexion à\u00a0pattes"}},
+        {"Vos locaux, où que vous soyez",
+         "Vos locaux, où que vous",
+         theme::title.sized(24),
+         {"Vos locaux, où ", "que vous soyez"}},
+        {"Vandaalbestendige IP-zoombullet",
+         "Vandaalbestendige IP-",
+         theme::label,
+         {"Vandaalbestendige ", "IP-\u2060zoombullet"}},
+        {"Objectif grand-angle, 2,7–12 mm",
+         "Objectif grand-angle,",
+         theme::label,
+         {"Objectif grand-\u2060angle, ", "2,7–\u206012 mm"}},
+        {"Boîte de connexion à pattes",
+         "Boîte de connexion à",
+         theme::body,
+         {"Boîte de connexion à ", "pattes"}},
+        // "à charnière" is wider than the box: the "à" stays where it is.
+        {"Boîte à charnière", "charnière", theme::label, {"Boîte à ", "charnière"}},
+    };
+    for (const auto& [text, fits, style, lines] : cases) {
+        const Text set(QRectF(0, 0, Text::measure(fits, style).width() + 1, 100), text, style);
+        EXPECT_EQ(set.lines(), lines) << text;
+    }
+}
+
+// A heading that shrinks to fit keeps the size and the lines that it shrinks to, and its lines stand where
+// its alignment puts them in the box, not in the narrower width that they are broken at.
+TEST_F(AppTest, AHeadingBrokenEvenlyKeepsItsSizeAndItsPlace)
+{
+    const TextStyle shrinking = theme::label.shrinking();
+    const double width = std::ceil(Text::measure("Scatola di derivazione a", shrinking.sized(14)).width());
+    const Text shrunk(QRectF(0, 0, width, 34), "Scatola di derivazione a parete", shrinking);
+    EXPECT_EQ(shrunk.drawnSize(), 14);
+    EXPECT_EQ(shrunk.lines(), (QStringList{"Scatola di ", "derivazione a\u00a0parete"}));
+
+    const QString words = "Vos locaux, où que vous soyez";
+    const QRectF box(100, 100, std::ceil(Text::measure("Vos locaux, où que vous", theme::title).width()), 70);
+    for (const Qt::Alignment align : {Qt::AlignHCenter, Qt::AlignRight}) {
+        Clip& sheet = app.root().add<Clip>();
+        sheet.add<Shape>(QRectF(0, 0, 1280, 800), ShapeStyle{.fill = theme::white});
+        const auto& heading = sheet.add<Text>(box, words, theme::title.aligned(align));
+        ASSERT_EQ(heading.lines(), (QStringList{"Vos locaux, où ", "que vous soyez"}));
+        const QImage shot = Screen::shot(app.stage(), 1);
+        int inkLeft = shot.width();
+        int inkRight = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (qGray(shot.pixel(x, y)) < 128) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x + 1);
+                }
+            }
+        }
+        if (align == Qt::AlignHCenter)
+            EXPECT_NEAR((inkLeft + inkRight) / 2.0, box.center().x(), 2);
+        else
+            EXPECT_NEAR(inkRight, box.right(), 2);
+        sheet.setVisible(false);
     }
 }
 

@@ -64,7 +64,8 @@ void addDevice(Node& host, const QRectF& box, const VideoSystem::Device& device,
     const QRectF labelBox =
         inset(box, labelMargin).adjusted(0, box.height() - labelHeight - 2 * labelMargin, 0, 0);
     host.add<Picture>(box.adjusted(12, 9, -12, labelBox.top() - box.bottom() - 3), device.picture);
-    host.add<Text>(labelBox, device.label, isSubject ? label.weighted(QFont::DemiBold) : label);
+    host.add<Text>(labelBox, device.label,
+                   isSubject ? label.weighted(QFont::DemiBold).breakingEvenly() : label);
 }
 
 void addLegend(Node& host, const QRectF& row, const VideoSystem& system)
