@@ -42,6 +42,22 @@ TEST(Text, NoLineEndsOnASeparator)
     }
 }
 
+// Where a text's lines stand in a box wider and deeper than they are.
+TEST(Text, ItsAlignmentPlacesItsLines)
+{
+    const struct {
+        Qt::Alignment align;
+        QRectF lines;
+    } cases[] = {
+        {Qt::AlignLeft | Qt::AlignBottom, {0, 9, 37.578125, 21}},
+        {Qt::AlignCenter, {81.2109375, 5, 37.578125, 21}},
+        {Qt::AlignRight | Qt::AlignTop, {162.421875, 0, 37.578125, 21}},
+    };
+    for (const auto& [align, lines] : cases)
+        EXPECT_EQ(Text(QRectF(0, 0, 200, 30), "Right", theme::body.aligned(align)).linesBox(), lines)
+            << align;
+}
+
 // What the driver shows of the screens where a line ended on a "•" or on "1920 ×".
 TEST(Text, OnTheScreensNoLineEndsOnASeparatorOrHalfAFigure)
 {
