@@ -24,54 +24,111 @@ double lineStep(const TextStyle& style)
     return std::round(style.size * style.lineHeight);
 }
 
-// Unicode would let a line break inside "H.265" or "2.7–13.5". A word joiner forbids it.
+// Unicode would let a line break inside "H.265" or "2.7–13.5", and inside "2,8" or "5/6" where they begin the
+// text or follow a "\n". A word joiner forbids it.
 void keepFiguresWhole(QString& text)
 {
     constexpr QChar wordJoiner(0x2060);
     for (qsizetype at = text.size() - 1; at > 1; --at) {
-        const bool followsJoint = text[at - 1] == u'–' || (text[at - 1] == u'.' && text[at - 2].isLetter());
+        const bool followsJoint =
+            text[at - 1] == u'–'
+            || (QStringView(u".,:/").contains(text[at - 1]) && text[at - 2].isLetterOrNumber());
         if (followsJoint && text[at].isDigit())
             text.insert(at, wordJoiner);
     }
 }
 
-// A "/", "–" or "-" between words says something of the words after it, and holds to them: a break puts it at
-// the start of the next line, never at the end of one. Unicode would break after a dash even before a
+// Lines aligned as the style says, and broken at words; an eliding text may break within a word.
+QTextOption wrapping(const TextStyle& style)
+{
+    QTextOption option(style.align & Qt::AlignHorizontal_Mask);
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(style.overflow == Overflow::Elide ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                         : QTextOption::WordWrap);
+    return option;
+}
+
+QSizeF breakLines(QTextLayout& lines, const TextStyle& style, double width, int mostLines);
+
+// Whether the first line of a piece of text fits a line of the width.
+bool fitsOnALine(const QString& piece, const TextStyle& style, double width)
+{
+    QTextLayout line(piece, style.font());
+    return fitsIn(breakLines(line, style, width, 1), {width, lineStep(style)});
+}
+
+// A "/" or a dash between words says something of the words after it, and holds to them: a break puts it at
+// the start of the next line, never at the end of one, unless it cannot fit there with the next word; a list
+// that keeps its items whole holds them wherever they are. Unicode would break after a dash even before a
 // no-break space, so a word joiner follows it.
-void holdSlashesAndDashesToWhatFollows(QString& text)
+void holdSlashesAndDashesToWhatFollows(QString& text, const TextStyle& style, double width)
 {
     constexpr QChar wordJoiner(0x2060);
     constexpr QChar noBreakSpace(0x00a0);
     for (qsizetype at = text.size() - 2; at > 0; --at) {
-        if (!QStringView(u"/–-").contains(text[at]) || text[at - 1] != u' ' || text[at + 1] != u' ')
+        if (!Text::heldSeparators.contains(text[at]) || text[at - 1] != u' ' || text[at + 1] != u' ')
             continue;
-        for (qsizetype space = at + 1; space < text.size() && text[space] == u' '; ++space)
-            text[space] = noBreakSpace;
-        text.insert(at + 1, wordJoiner);
+        qsizetype word = at + 1;
+        while (word < text.size() && text[word] == u' ')
+            ++word;
+        qsizetype end = word;
+        while (end < text.size() && text[end] != u' ' && text[end] != QChar::LineSeparator)
+            ++end;
+        const QString held = QString(text[at]) + wordJoiner + QString(word - at - 1, noBreakSpace);
+        if (style.keepsItemsWhole || fitsOnALine(held + text.sliced(word, end - word), style, width))
+            text.replace(at, word - at, held);
     }
 }
 
-// A "•" or "·" that parts two items parts nothing where the line breaks beside it. Returns where the first
-// such dot stands, with the spaces about it, or an empty range.
-std::pair<qsizetype, qsizetype> dotAtABreak(const QTextLayout& lines)
+// The gap of spaces and dots about a line break, where it holds a "•" or "·" and parts two words, or an empty
+// range.
+std::pair<qsizetype, qsizetype> dotAtABreak(const QString& text, qsizetype breaksAt)
 {
-    const QString& text = lines.text();
-    const auto isGap = [](QChar c) { return c == u' ' || c == QChar(0x00a0) || c == u'•' || c == u'·'; };
-    for (int line = 1; line < lines.lineCount(); ++line) {
-        const qsizetype breaksAt = lines.lineAt(line).textStart();
-        if (text[breaksAt - 1] == QChar::LineSeparator)
-            continue;
-        qsizetype start = breaksAt;
-        while (start > 0 && isGap(text[start - 1]))
-            --start;
-        qsizetype end = breaksAt;
-        while (end < text.size() && isGap(text[end]))
-            ++end;
-        const QStringView gap = QStringView(text).sliced(start, end - start);
-        if (gap.contains(u'•') || gap.contains(u'·'))
-            return {start, end};
+    const auto isGap = [](QChar c) {
+        return c.category() == QChar::Separator_Space || Text::dots.contains(c);
+    };
+    qsizetype start = breaksAt;
+    while (start > 0 && isGap(text[start - 1]))
+        --start;
+    qsizetype end = breaksAt;
+    while (end < text.size() && isGap(text[end]))
+        ++end;
+    const bool partsWords = start > 0 && end < text.size() && text[start - 1] != QChar::LineSeparator
+                            && text[end] != QChar::LineSeparator;
+    const QStringView gap = QStringView(text).sliced(start, end - start);
+    if (partsWords && std::ranges::any_of(Text::dots, [gap](QChar dot) { return gap.contains(dot); }))
+        return {start, end};
+    return {breaksAt, breaksAt};
+}
+
+// A "•" or "·" that parts two words parts nothing where the line breaks beside it: the dot and the spaces
+// about it give way to a line separator. The lines are found in one pass, as they come out without those
+// dots: where the break comes before a dot, the next line has the room of the gap besides the width.
+void dropDotsAtBreaks(QString& text, const TextStyle& style, double width)
+{
+    if (std::ranges::none_of(Text::dots, [&text](QChar dot) { return text.contains(dot); }))
+        return;
+    QTextLayout lines(text, style.font());
+    lines.setTextOption(wrapping(style));
+    std::vector<std::pair<qsizetype, qsizetype>> gaps;
+    // Where the first word of the next line starts, past a gap that goes.
+    qsizetype firstWord = 0;
+    lines.beginLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+        line.setLineWidth(width);
+        if (firstWord > line.textStart()) {
+            const auto gapEnd =
+                static_cast<int>(std::min<qsizetype>(firstWord, line.textStart() + line.textLength()));
+            line.setLineWidth(width + line.cursorToX(gapEnd) - line.cursorToX(line.textStart()));
+        }
+        const auto gap = dotAtABreak(text, line.textStart() + line.textLength());
+        if (gap.first < gap.second && (gaps.empty() || gaps.back() != gap))
+            gaps.push_back(gap);
+        firstWord = gap.second;
     }
-    return {0, 0};
+    lines.endLayout();
+    for (auto gap = gaps.rbegin(); gap != gaps.rend(); ++gap)
+        text.replace(gap->first, gap->second - gap->first, QChar::LineSeparator);
 }
 
 // Makes every space but those beside a "•" a no-break space.
@@ -96,11 +153,7 @@ void keepItemsWhole(QString& text)
 // Breaks the text into lines, at most as many as given, and returns the room they take.
 QSizeF breakLines(QTextLayout& lines, const TextStyle& style, double width, int mostLines)
 {
-    QTextOption option(style.align & Qt::AlignHorizontal_Mask);
-    option.setUseDesignMetrics(true);
-    option.setWrapMode(style.overflow == Overflow::Elide ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                                         : QTextOption::WordWrap);
-    lines.setTextOption(option);
+    lines.setTextOption(wrapping(style));
     lines.setCacheEnabled(true);
 
     QSizeF size(0, 0);
@@ -207,7 +260,9 @@ QString elided(const QString& whole, const TextStyle& style, QSizeF box)
     QString text = whole.trimmed().left(longest);
     if (text.isEmpty())
         return text;
-    const int mostLines = std::max(1, static_cast<int>(box.height() / lineStep(style)));
+    // As many lines as the box can show, one at least, and no more than there are letters to show.
+    const double fit = box.height() / lineStep(style);
+    const int mostLines = fit >= 1 ? static_cast<int>(std::min<double>(fit, longest)) : 1;
     for (qsizetype piece = firstGuessPerLine * mostLines;; piece *= 2) {
         const QString part = text.left(piece);
         QTextLayout lines(part, style.font());
@@ -294,24 +349,24 @@ void Text::paint(QPainter& painter) const
         painter.drawGlyphRun({0, top}, run);
 }
 
-Text::Layout Text::layOut(QString text, const TextStyle& style, QSizeF box)
+Text::Layout Text::layOut(const QString& given, const TextStyle& style, QSizeF box)
 {
-    if (text.isEmpty())
+    if (given.isEmpty())
         return {.size = {0, 0}, .box = box, .drawnSize = style.size};
-    text.replace('\n', QChar::LineSeparator);
+    QString text = QString(given).replace('\n', QChar::LineSeparator);
     const bool elides = style.overflow == Overflow::Elide;
     if (!elides) {
         keepFiguresWhole(text);
-        holdSlashesAndDashesToWhatFollows(text);
+        holdSlashesAndDashesToWhatFollows(text, style, box.width());
     }
     if (style.keepsItemsWhole)
         keepItemsWhole(text);
+    if (!elides)
+        dropDotsAtBreaks(text, style, box.width());
     QTextLayout lines(elides ? elided(text, style, box) : text, style.font());
     QSizeF size = breakLines(lines, style, box.width(), std::numeric_limits<int>::max());
     if (style.overflow == Overflow::Shrink && !fitsIn(size, box) && style.size > smallestReadableSize)
-        return layOut(text, style.sized(style.size - 1), box);
-    if (const auto [start, end] = dotAtABreak(lines); !elides && start < end)
-        return layOut(text.replace(start, end - start, QChar::LineSeparator), style, box);
+        return layOut(given, style.sized(style.size - 1), box);
     if (style.breaksEvenly && !elides)
         size = breakEvenly(lines, style, box.width(), size);
     QStringList broken;

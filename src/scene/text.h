@@ -10,10 +10,15 @@
 namespace corvane {
 
 // Plain text, wrapped at words within its box. "\n" breaks a line. Where a line breaks at a "•" or "·"
-// between items, the dot goes; a "/" or a dash between words starts the next line. A heading, whose style
-// breaks evenly, keeps its lines nearly of a length.
+// between items, the dot goes; a "/" or a dash between words starts the next line, where it fits there with
+// the word after it. A heading, whose style breaks evenly, keeps its lines nearly of a length.
 class Text : public Node {
 public:
+    // What the breaker keeps from the end of a line, and the audit looks for there: the dots that part items,
+    // which go where a line breaks between two words, and the separators that hold to the word after them.
+    static constexpr QStringView dots = u"•·";
+    static constexpr QStringView heldSeparators = u"/–—-";
+
     Text(const QRectF& box, QString text, const TextStyle& style);
 
     // The room that a text takes when it is wrapped at this width. An eliding text is cut where it would
@@ -51,7 +56,7 @@ private:
         int drawnSize = 0;
     };
 
-    static Layout layOut(QString text, const TextStyle& style, QSizeF box);
+    static Layout layOut(const QString& given, const TextStyle& style, QSizeF box);
     const Layout& layout() const;
 
     QString m_text;

@@ -45,7 +45,9 @@ bool isPhoto(const Picture& picture)
 // A separator may start a line, never end one; and "1920 × 1080" is one figure.
 QStringList badBreaks(const Text& text)
 {
-    static const QRegularExpression badEnd("(\\s[•·/–—-]|\\d\\s+[×x])\\s*$",
+    static const QString separators = Text::dots.toString() + Text::heldSeparators.toString();
+    static const QRegularExpression badEnd("(\\s[" + QRegularExpression::escape(separators)
+                                               + "]|\\d\\s+[×x])\\s*$",
                                            QRegularExpression::UseUnicodePropertiesOption);
     QStringList faults;
     const QStringList lines = text.lines();

@@ -20,6 +20,7 @@ TEST_F(AppTest, TheAuditSeesEachKindOfFault)
     root.addNamed<Shape>("astray", QRectF(1270, 0, 20, 20), theme::card);
     root.addNamed<Clip>("grid", QRectF(0, 0, 60, 60)).add<Clip>(QRectF(0, 60, 60, 60));
     root.addNamed<Clip>("crowded").reportFault("a note has no room");
+    root.addNamed<Text>("halved", QRectF(0, 150, 55, 42), "1920 × 1080", theme::body);
     // A heading that fits its line at 13 only, over a body at 14.
     const TextStyle heading = theme::label.shrinking();
     const double width = std::ceil(Text::measure("Heading", heading.sized(13)).width());
@@ -36,6 +37,7 @@ TEST_F(AppTest, TheAuditSeesEachKindOfFault)
                             "blank: missing picture: products/none", "tiny: target is only 43 x 60",
                             "astray: off the stage", "grid: out of its parent's box",
                             "crowded: a note has no room",
+                            "halved: line ends on a separator or half a figure: 1920 ×",
                             "note/squeezed: a heading shrinks to 13 over a body at 14: Heading",
                             "missing content: fr/intro.json: nothing"));
 }

@@ -464,7 +464,7 @@ TEST_F(RecorderPageTest, DiagramLabelsOfTwoLinesKeepTheCardsMargin)
          {"bt5_26"},
          "Archivio RAID\u00a05/6",
          {827, 546, 102, 30},
-         {"Archivio ", "RAID\u00a05/6"}},
+         {"Archivio ", "RAID\u00a05/\u20606"}},
         {Langue::French,
          "rec2",
          {"bt5_27"},

@@ -38,6 +38,7 @@ TEST(Text, NoLineEndsOnASeparator)
         {"Archiviazione · Telecamere", "Archiviazione ·", theme::body, {"Archiviazione", "Telecamere"}},
         {"Vista 180° / fisheye", "Vista 180° /", theme::body, {"Vista 180° ", "/\u2060\u00a0fisheye"}},
         {"IP camera – ATEX", "IP camera –", theme::body, {"IP camera ", "–\u2060\u00a0ATEX"}},
+        {"Vista 180° — fisheye", "Vista 180° —", theme::body, {"Vista 180° ", "—\u2060\u00a0fisheye"}},
         {"Step 1 - go", "Step 1 -", theme::body, {"Step 1 ", "-\u2060\u00a0go"}},
         // A line that the text itself ends keeps its dot.
         {"A •\nB", "A •", theme::body, {"A •", "B"}},
@@ -46,6 +47,71 @@ TEST(Text, NoLineEndsOnASeparator)
         const Text set(QRectF(0, 0, Text::measure(fits, style).width() + 1, 100), text, style);
         EXPECT_EQ(set.lines(), lines) << text;
     }
+}
+
+// A dot goes only where it parts two words at a break, and the lines are filled as they are set without it.
+// A separator holds to the next word only where the two fit on a line, and a figure stays whole. However deep
+// or shallow the box, an eliding text shows what it holds.
+TEST(Text, BreaksSoundlyWhateverItIsGiven)
+{
+    const struct {
+        QString text;
+        QSizeF box;
+        TextStyle style;
+        QStringList lines;
+        int drawnSize;
+    } cases[] = {
+        {"• Superlongwordthatdoesnotfit", {215, 100}, theme::body, {"• ", "Superlongwordthatdoesnotfit"}, 15},
+        {"Superlongwordthatdoesnotfit •", {215, 100}, theme::body, {"Superlongwordthatdoesnotfit ", "•"}, 15},
+        {"Telecamere\n• Superlongwordthatdoesnotfit",
+         {215, 100},
+         theme::body,
+         {"Telecamere", "• ", "Superlongwordthatdoesnotfit"},
+         15},
+        {"Telecamere •\nAltro", {90, 100}, theme::body, {"Telecamere ", "•", "Altro"}, 15},
+        // The break comes before the second dot, and the next line has the room that the dot would have
+        // taken.
+        {"Telecamere • IP • Dome", {84, 100}, theme::body, {"Telecamere", "IP • Dome"}, 15},
+        {"Telecamere • Telecamere", {84, 42}, theme::body.shrinking(), {"Telecamere", "Telecamere"}, 15},
+        {"2,7–13,5\u00a0mm", {85, 42}, theme::body.shrinking(), {"2,\u20607–\u206013,\u20605\u00a0mm"}, 14},
+        {"Telecamera IP – Videosorveglianza",
+         {135, 100},
+         theme::body,
+         {"Telecamera IP – ", "Videosorveglianza"},
+         15},
+        {"one two three four five",
+         {60, 1e12},
+         theme::body.eliding(),
+         {"one two ", "three ", "four five"},
+         15},
+        {"one two three four five",
+         {60, 100},
+         theme::body.eliding().leading(0),
+         {"one two ", "three ", "four five"},
+         15},
+    };
+    for (const auto& [text, box, style, lines, drawnSize] : cases) {
+        const Text set(QRectF({0, 0}, box), text, style);
+        EXPECT_EQ(set.lines(), lines) << text;
+        EXPECT_EQ(set.drawnSize(), drawnSize) << text;
+        EXPECT_TRUE(set.fits()) << text;
+    }
+}
+
+// Where a text's lines stand in a box wider and deeper than they are.
+TEST(Text, ItsAlignmentPlacesItsLines)
+{
+    const struct {
+        Qt::Alignment align;
+        QRectF lines;
+    } cases[] = {
+        {Qt::AlignLeft | Qt::AlignBottom, {0, 9, 37.578125, 21}},
+        {Qt::AlignCenter, {81.2109375, 5, 37.578125, 21}},
+        {Qt::AlignRight | Qt::AlignTop, {162.421875, 0, 37.578125, 21}},
+    };
+    for (const auto& [align, lines] : cases)
+        EXPECT_EQ(Text(QRectF(0, 0, 200, 30), "Right", theme::body.aligned(align)).linesBox(), lines)
+            << align;
 }
 
 // What the driver shows of the screens where a line ended on a "•" or on "1920 ×".
@@ -116,7 +182,7 @@ TEST(Text, AHeadingBreaksEvenly)
         {"Objectif grand-angle, 2,7–12 mm",
          "Objectif grand-angle,",
          theme::label,
-         {"Objectif grand-\u2060angle, ", "2,7–\u206012 mm"}},
+         {"Objectif grand-\u2060angle, ", "2,\u20607–\u206012 mm"}},
         {"Boîte de connexion à pattes",
          "Boîte de connexion à",
          theme::body,
